@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ecs/storage/DynamicArray.h"
+
+namespace Korvan::Ecs {
+
+/// A table from a small non-negative key to a value, held as one array. A removed key, or one beyond the length,
+/// reads as the empty value; a key inside the length that was never written reads as `T()`.
+/// A negative key raises IndexOutOfRangeError.
+template <class T>
+class UniqueIdDic {
+public:
+    UniqueIdDic(T emptyValue, int initSize) : values(initSize), emptyValue(std::move(emptyValue)) { GrowTo(initSize); }
+
+    /// The key's slot, valid until the table next grows. The length becomes key + 1 if it was less.
+    T& Set(int key) {
+        if (key >= Length()) [[unlikely]]
+            GrowTo(key + 1);
+        return values[key];
+    }
+
+    /// The key must lie inside the length.
+    void Remove(int key) {
+        CheckIndex(key, Length());
+        values[key] = emptyValue;
+    }
+
+    const T& Get(int key) const { return key < Length() ? values[key] : emptyValue; }
+
+    int Length() const { return values.numberOfItems; }
+
+private:
+    void GrowTo(int length) {
+        while (Length() < length)
+            values.Add();
+    }
+
+    DynamicArray<T> values;
+    T emptyValue;
+};
+
+} // namespace Korvan::Ecs

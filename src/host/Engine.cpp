@@ -1,0 +1,73 @@
+#include "host/Engine.h"
+
+#include "host/HostComponents.h"
+#include "host/content/Content.h"
+#include "host/content/SceneLoading.h"
+#include "host/core/Errors.h"
+#include "host/core/Log.h"
+#include "host/core/Time.h"
+#include "host/scene/Behaviour.h"
+#include "host/scene/Layers.h"
+#include "host/scene/Scene.h"
+
+namespace Host {
+
+Engine::Engine(const EngineSettings& settings) {
+    RunLocal<Platform>() = settings.platform;
+    Content& content = Content::Current();
+    content.folder = settings.contentFolder;
+    RegisterHostComponents(content.types);
+    if (settings.registerComponents)
+        settings.registerComponents(content.types);
+    Layers::Load(*content.ReadFile("layers.json"));
+}
+
+Engine::~Engine() {
+    Scene::Current().Clear();
+    Scene::Current().FreeDestroyed();
+}
+
+bool Engine::LoadScene(const std::string& path) {
+    SceneObject::List objects;
+    try {
+        objects = Content::Current().ReadScene(path);
+    } catch (const ContentError& error) {
+        Log::Error(error.what());
+        return false;
+    }
+    Scene::Current().Unload();
+    RunLocal<SceneLoading>().openScene = path;
+    Scene::Current().Add(std::move(objects));
+    return true;
+}
+
+void Engine::Step(float seconds) {
+    Scene& scene = Scene::Current();
+    scene.FreeDestroyed();
+    const int physicsSteps = Time::Advance(seconds);
+    LoadRequestedScene();
+
+    Behaviours::Start();
+
+    for (int step = 0; step < physicsSteps; ++step) {
+        Behaviours::FixedUpdate();
+    }
+
+    Behaviours::Update();
+    Behaviours::ResumeRoutines();
+
+    Behaviours::LateUpdate();
+
+    scene.DestroyDue();
+}
+
+void Engine::LoadRequestedScene() {
+    SceneLoading& loading = RunLocal<SceneLoading>();
+    if (loading.requests.empty())
+        return;
+    LoadScene(loading.requests.front());
+    loading.requests.pop_front();
+    ++loading.completed;
+}
+
+} // namespace Host

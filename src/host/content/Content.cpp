@@ -1,0 +1,96 @@
+#include "host/content/Content.h"
+
+#include "host/content/ObjectReader.h"
+#include "host/core/Errors.h"
+#include "host/core/RunLocal.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Host {
+namespace {
+
+[[noreturn]] void Fail(const ContentValue* user, const std::string& problem) {
+    if (user)
+        user->Fail(problem);
+    throw ContentError(problem);
+}
+
+} // namespace
+
+/// Marks a file as being read for as long as it lives, to catch one that contains itself.
+class Content::Reading {
+public:
+    Reading(Content& content, const std::string& path, const ContentValue* user) : paths(content.inProgress) {
+        if (std::ranges::find(paths, path) != paths.end())
+            Fail(user, path + " contains itself");
+        paths.push_back(path);
+    }
+    ~Reading() { paths.pop_back(); }
+
+private:
+    std::vector<std::string>& paths;
+};
+
+Content& Content::Current() {
+    return RunLocal<Content>();
+}
+
+std::unique_ptr<const ContentValue> Content::ReadFile(const std::string& path, const ContentValue* user) const {
+    std::ifstream file;
+    if (Exists(path))
+        file.open(std::filesystem::path(folder) / path, std::ios::binary);
+    if (!file.is_open())
+        Fail(user, path + ": the file is missing or cannot be read");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ContentValue::Parse(text.view(), path);
+}
+
+SceneObject::List Content::ReadScene(const std::string& path) {
+    return ObjectReader::ReadScene(*ReadFile(path));
+}
+
+SceneObject& Content::Template(const std::string& path, const ContentValue* user) {
+    if (!templates.contains(path)) {
+        const Reading reading(*this, path, user);
+        templates.emplace(path, ObjectReader::ReadTemplate(*ReadFile(path, user)));
+    }
+    return *templates.at(path);
+}
+
+std::shared_ptr<void> Content::Asset(const std::string& path, const std::type_info& type, AssetMaker make,
+                                     const ContentValue* user) {
+    const std::pair<std::type_index, std::string> key(type, path);
+    if (const auto found = assets.find(key); found != assets.end())
+        return found->second;
+
+    const Reading reading(*this, path, user);
+    const std::size_t hash = path.find('#');
+    const std::string file = path.substr(0, hash);
+    if (!assetFiles.contains(file))
+        assetFiles.emplace(file, ReadFile(file, user));
+    const ContentValue* source = assetFiles.at(file).get();
+    if (hash != std::string::npos)
+        source = source->Find(path.substr(hash + 1));
+    if (!source)
+        Fail(user, file + " has no member \"" + path.substr(hash + 1) + "\"");
+    return assets.emplace(key, make(*source)).first->second;
+}
+
+bool Content::Exists(const std::string& path) const {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(std::filesystem::path(folder) / path, ignored);
+}
+
+std::string Resources::PathOf(std::string_view name) {
+    return "resources/" + std::string(name) + ".json";
+}
+
+Ref<SceneObject> Resources::LoadTemplate(std::string_view name) {
+    Content& content = Content::Current();
+    return content.Exists(PathOf(name)) ? &content.Template(PathOf(name)) : nullptr;
+}
+
+} // namespace Host

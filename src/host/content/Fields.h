@@ -1,0 +1,203 @@
+#pragma once
+
+#include "host/content/ContentValue.h"
+#include "host/core/Ref.h"
+#include "host/math/Color.h"
+#include "host/math/Quaternion.h"
+
+#include <span>
+
+namespace Host {
+
+class CopyMap;
+class FieldReader;
+class FieldVisitor;
+
+/// One authored field of one object, whatever its type.
+struct Field {
+    std::string_view name;
+    void* value;
+    const std::type_info* type;
+    void (*read)(const FieldReader& reader, const ContentValue& source, void* value);
+    void (*assign)(void* to, const void* from);
+    void (*repoint)(const CopyMap& copies, void* value);
+
+    /// Null when the field is of another type.
+    template <class T>
+    T* As() const {
+        return *type == typeid(T) ? static_cast<T*>(value) : nullptr;
+    }
+};
+
+template <class T>
+concept HasFields = requires(T& record, FieldVisitor& visit) {
+    record.Fields(visit);
+};
+
+/// Takes a class's list of authored fields: `visit("mass", mass);`. A field may be
+/// - a bool, int, float, `std::string`, `Vec2`, `Vec3` (one number stands for all axes), `Quat` (Euler degrees) or
+///   `Color` ("#rrggbb" or "#rrggbbaa");
+/// - an enumeration counted from 0, beside which stands `EnumNames(TheEnum)` and returns an array of its names;
+/// - a record with `Fields` of its own and, if it likes, `OnValidate`; or any class with `Read(const ContentValue&)`;
+/// - a `Ref` to an object or component, given by the object's name, or by the path of a template;
+/// - a `std::shared_ptr` to an asset: a record given in place, or by "file.json" or "file.json#member";
+/// - a `std::vector` of any of these.
+class FieldVisitor {
+public:
+    template <class T>
+    void operator()(std::string_view name, T& value);
+
+    const std::vector<Field>& Visited() const { return fields; }
+
+    /// The fields of `record`, in its order. They point into it.
+    template <HasFields T>
+    static std::vector<Field> FieldsOf(T& record) {
+        FieldVisitor visitor;
+        record.Fields(visitor);
+        return std::move(visitor.fields);
+    }
+
+private:
+    std::vector<Field> fields;
+};
+
+/// Which object is the copy of which, while a hierarchy is copied.
+class CopyMap {
+public:
+    /// Original and copy.
+    std::vector<std::pair<Object*, Object*>> pairs;
+
+    /// Gives each copied component its original's fields. References to an original come to point at its copy.
+    void CopyComponentFields() const;
+
+    template <class T>
+    void Repoint(T& value) const {
+        if constexpr (HasFields<T>)
+            for (const Field& field : FieldVisitor::FieldsOf(value))
+                field.repoint(*this, field.value);
+    }
+
+    template <class T>
+    void Repoint(Ref<T>& reference) const {
+        reference = static_cast<T*>(CopyOf(reference.Get()));
+    }
+
+    template <class T>
+    void Repoint(std::vector<T>& list) const {
+        for (T& element : list)
+            Repoint(element);
+    }
+
+private:
+    /// The object itself when it was not copied.
+    Object* CopyOf(Object* object) const;
+};
+
+/// Reads content into fields. Every fault is a `ContentError`.
+class FieldReader {
+public:
+    using Matcher = bool (*)(const Object&);
+
+    /// Finds what the references of one object mean.
+    struct Scope {
+        virtual Object& Resolve(const ContentValue& reference, Matcher matches, const std::type_info& type) const = 0;
+
+    protected:
+        ~Scope() = default;
+    };
+
+    /// Without a scope, as in an asset, a reference is an error.
+    explicit FieldReader(const Scope* scope = nullptr) : scope(scope) {}
+
+    void Read(const ContentValue& source, bool& value) const { value = source.Bool(); }
+    void Read(const ContentValue& source, int& value) const { value = source.Int(); }
+    void Read(const ContentValue& source, float& value) const { value = source.Float(); }
+    void Read(const ContentValue& source, std::string& value) const { value = source.Text(); }
+    void Read(const ContentValue& source, Vec2& value) const;
+    void Read(const ContentValue& source, Vec3& value) const;
+    void Read(const ContentValue& source, Quat& value) const;
+    void Read(const ContentValue& source, Color& value) const;
+
+    template <class T>
+    void Read(const ContentValue& source, T& value) const {
+        if constexpr (std::is_enum_v<T>) {
+            value = static_cast<T>(IndexOfName(source, EnumNames(T{})));
+        } else if constexpr (requires { value.Read(source); }) {
+            value.Read(source);
+        } else {
+            ReadMembers(source, FieldVisitor::FieldsOf(value));
+            if constexpr (requires { value.OnValidate(); })
+                Validate(source, value);
+        }
+    }
+
+    template <class T>
+    void Read(const ContentValue& source, std::vector<T>& list) const {
+        list.clear();
+        list.reserve(source.Elements().size());
+        for (const ContentValue& element : source.Elements())
+            Read(element, list.emplace_back());
+    }
+
+    template <class T>
+    void Read(const ContentValue& source, Ref<T>& reference) const {
+        const Matcher matches = [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; };
+        reference = static_cast<T*>(Resolve(source, matches, typeid(T)));
+    }
+
+    template <class T>
+    void Read(const ContentValue& source, std::shared_ptr<T>& asset) const {
+        asset = std::static_pointer_cast<T>(ReadAsset(source, typeid(T), &MakeAsset<std::remove_const_t<T>>));
+    }
+
+    /// Reads each member of a record into the field of its name. Fields without a member keep their values.
+    void ReadMembers(const ContentValue& source, const std::vector<Field>& fields) const;
+
+    template <class T>
+    static T Value(const ContentValue& source) {
+        T value{};
+        FieldReader().Read(source, value);
+        return value;
+    }
+
+    template <class T>
+    static std::shared_ptr<void> MakeAsset(const ContentValue& source) {
+        auto asset = std::make_shared<T>();
+        FieldReader().Read(source, *asset);
+        return asset;
+    }
+
+    /// Calls `OnValidate`, and blames `source` for any error that it raises.
+    template <class T>
+    static void Validate(const ContentValue& source, T& record) {
+        try {
+            record.OnValidate();
+        } catch (const std::exception& error) {
+            source.Fail(error.what());
+        }
+    }
+
+private:
+    static std::size_t IndexOfName(const ContentValue& source, std::span<const char* const> names);
+    static std::shared_ptr<void> ReadAsset(const ContentValue& source, const std::type_info& type,
+                                           std::shared_ptr<void> (*make)(const ContentValue&));
+    Object* Resolve(const ContentValue& source, Matcher matches, const std::type_info& type) const;
+
+    const Scope* scope;
+};
+
+template <class T>
+void FieldVisitor::operator()(std::string_view name, T& value) {
+    fields.push_back({
+        name,
+        &value,
+        &typeid(T),
+        [](const FieldReader& reader, const ContentValue& source, void* to) {
+            reader.Read(source, *static_cast<T*>(to));
+        },
+        [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
+        [](const CopyMap& copies, void* copied) { copies.Repoint(*static_cast<T*>(copied)); },
+    });
+}
+
+} // namespace Host

@@ -1,0 +1,105 @@
+#include "host/content/ObjectReader.h"
+
+#include "host/content/Content.h"
+#include "host/content/ObjectScope.h"
+#include "host/scene/Layers.h"
+
+namespace Host {
+
+SceneObject::List ObjectReader::ReadScene(const ContentValue& file) {
+    for (const ContentValue& member : file.Members())
+        if (member.Key() != "objects")
+            member.Fail("unknown field; a scene has only \"objects\"");
+    ObjectReader reader;
+    for (const ContentValue& source : file.Get("objects").Elements())
+        reader.roots.push_back(reader.MakeObject(source));
+    reader.ReadFields();
+    return std::move(reader.roots);
+}
+
+std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file) {
+    ObjectReader reader;
+    reader.roots.push_back(reader.MakeObject(file));
+    reader.ReadFields();
+    return std::move(reader.roots.front());
+}
+
+std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source) {
+    const ContentValue* path = source.Find("template");
+    auto object = path ? Content::Current().Template(path->Text(), path).Clone()
+                       : std::make_unique<SceneObject>(source.Get("name").Text());
+    Describe(*object, source);
+    return object;
+}
+
+void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
+    Transform& transform = object.GetTransform();
+    for (const ContentValue& member : source.Members()) {
+        const std::string& key = member.Key();
+        if (key == "name") {
+            object.SetName(member.Text());
+        } else if (key == "position") {
+            transform.SetLocalPosition(FieldReader::Value<Vec3>(member));
+        } else if (key == "rotation") {
+            transform.SetLocalRotation(FieldReader::Value<Quat>(member));
+        } else if (key == "scale") {
+            transform.SetLocalScale(FieldReader::Value<Vec3>(member));
+        } else if (key == "layer") {
+            object.SetLayer(Layers::Read(member));
+        } else if (key == "active") {
+            object.SetActive(member.Bool());
+        } else if (key == "components") {
+            for (const ContentValue& components : member.Members())
+                DescribeComponents(object, components);
+        } else if (key == "children") {
+            for (const ContentValue& child : member.Elements())
+                object.AddChild(MakeObject(child));
+        } else if (key == "overrides") {
+            for (const ContentValue& change : member.Members()) {
+                if (const ContentValue* path = change.Find("template"))
+                    path->Fail("an override cannot change what an object is an instance of");
+                Describe(ObjectScope::FindBelow(object, change.Key(), change), change);
+            }
+        } else if (key != "template") {
+            member.Fail("unknown field; an object has: name, template, position, rotation, scale, layer, active, "
+                        "components, children, overrides");
+        }
+    }
+}
+
+/// A record changes the component of that type that the object has from its template, or else adds one.
+/// A list of records adds one for each.
+void ObjectReader::DescribeComponents(SceneObject& object, const ContentValue& source) {
+    const Component::Factory factory = Content::Current().types.Find(source.Key());
+    if (!factory)
+        source.Fail("unknown component type");
+    const auto add = [&](const ContentValue& fields) {
+        Component& component = object.AddComponent(factory);
+        component.Reset();
+        authored.push_back({&component, &fields});
+    };
+    if (source.IsList()) {
+        std::ranges::for_each(source.Elements(), add);
+        return;
+    }
+    for (const auto& component : object.Components())
+        if (component->GetFactory() == factory)
+            return authored.push_back({component.get(), &source});
+    add(source);
+}
+
+void ObjectReader::ReadFields() {
+    for (const auto& [component, source] : authored) {
+        bool enabled = component->Enabled();
+        FieldVisitor visit;
+        component->Fields(visit);
+        visit("enabled", enabled);
+        const ObjectScope scope(component->GetSceneObject(), roots);
+        FieldReader(&scope).ReadMembers(*source, visit.Visited());
+        component->SetEnabled(enabled);
+    }
+    for (const auto& [component, source] : authored)
+        FieldReader::Validate(*source, *component);
+}
+
+} // namespace Host

@@ -1,0 +1,44 @@
+#include "host/scene/Component.h"
+
+#include "host/core/Log.h"
+#include "host/core/TypeName.h"
+#include "host/scene/SceneObject.h"
+
+#include <utility>
+
+namespace Host {
+
+Transform& Component::GetTransform() const {
+    return sceneObject->GetTransform();
+}
+
+void Component::SetEnabled(bool value) {
+    enabled = value;
+    if (stage == Stage::Awake)
+        Refresh();
+}
+
+void Component::Refresh() {
+    if (stage == Stage::Asleep && sceneObject->ActiveInHierarchy()) {
+        stage = Stage::Awake;
+        Guarded([&] { Awake(); });
+    }
+    const bool shouldRun = stage == Stage::Awake && enabled && sceneObject->ActiveInHierarchy();
+    if (std::exchange(running, shouldRun) == shouldRun)
+        return;
+    OnRunningChanged();
+    Guarded([&] { shouldRun ? OnEnable() : OnDisable(); });
+}
+
+void Component::End() {
+    if (std::exchange(stage, Stage::Ended) != Stage::Awake)
+        return;
+    Refresh();
+    Guarded([&] { OnDestroy(); });
+}
+
+void Component::Report(const std::exception& error) const {
+    Log::Error(TypeName(typeid(*this)) + " on \"" + sceneObject->Name() + "\": " + error.what());
+}
+
+} // namespace Host

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "host/core/Ref.h"
+
+#include <exception>
+#include <memory>
+
+namespace Host {
+
+class FieldVisitor;
+class SceneObject;
+class Transform;
+
+/// A part of a scene object. The host's own parts (bodies, renderers) derive from this, game code from `Behaviour`.
+///
+/// A component's life: constructed; its fields read from content or copied from a template; `Awake` once, when its
+/// object is first active in the scene; `OnEnable` and `OnDisable` in pairs; `OnDestroy` once, if it ever woke.
+/// The components of a template never wake, so a constructor must not touch the scene.
+class Component : public Object {
+public:
+    using Factory = std::unique_ptr<Component> (*)();
+
+    template <class T>
+    static std::unique_ptr<Component> Make() {
+        return std::make_unique<T>();
+    }
+
+    SceneObject& GetSceneObject() const { return *sceneObject; }
+    Transform& GetTransform() const;
+
+    /// What makes another component of this very type.
+    Factory GetFactory() const { return factory; }
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    /// True from `OnEnable` to `OnDisable`.
+    bool IsActiveAndEnabled() const { return running; }
+
+    /// Names the authored fields. This one list reads them from content and copies them when the object is
+    /// instantiated; what it does not name is not copied.
+    virtual void Fields(FieldVisitor&) {}
+    /// Called when content adds the component, before its fields are read.
+    virtual void Reset() {}
+    /// Called once the file's fields are all read, and again for each instance that overrides one. It may fill in
+    /// empty fields, or refuse a value by raising an error, which fails the load with the file and the object.
+    virtual void OnValidate() {}
+    /// Called for each drawn frame while gizmos are shown.
+    virtual void OnDrawGizmos() {}
+
+    /// Runs a callback of this component. An error that it raises is logged with the object's name, and ends here.
+    template <class Callback>
+    void Guarded(Callback&& callback) {
+        try {
+            callback();
+        } catch (const std::exception& error) {
+            Report(error);
+        }
+    }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+
+    enum class Stage { Asleep, Awake, Ended };
+
+    /// Makes the callbacks that a change of activity calls for.
+    void Refresh();
+    void End();
+    /// Comes before `OnEnable` and `OnDisable`, for base classes whose subclasses are free to override those.
+    virtual void OnRunningChanged() {}
+    void Report(const std::exception& error) const;
+
+    SceneObject* sceneObject = nullptr;
+    Factory factory = nullptr;
+    Stage stage = Stage::Asleep;
+    bool enabled = true;
+    bool running = false;
+};
+
+} // namespace Host

@@ -14,6 +14,10 @@ constexpr int EntityBufferSize = 128;
 constexpr int FreeEntityBufferSize = 64;
 constexpr int ComponentPoolSize = 64;
 
+bool Contains(const auto& list, auto item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
 } // namespace
 
 World::World()
@@ -56,8 +60,7 @@ void World::RemoveComponent(Entity entity, int removedComponentPoolIdx) {
     const int slot = component->idx;
     data.components.RemoveAt(static_cast<int>(component - data.components.begin()));
     data.componentMask.ClearBit(removedComponentPoolIdx);
-    if (!filterMap.GetFiltersIncluded(removedComponentPoolIdx).empty())
-        LeaveFilters(entity, data);
+    LeaveFilters(entity, data, filterMap.GetFiltersIncluded(removedComponentPoolIdx));
     JoinFilters(entity, data, filterMap.GetFiltersExcluded(removedComponentPoolIdx));
     componentPools[removedComponentPoolIdx]->RecycleComp(slot);
 }
@@ -93,8 +96,7 @@ void World::Attach(Entity entity, ComponentIdx component) {
     EntityData& data = LiveDataOf(entity);
     data.componentMask.SetBit(component.poolIdx);
     data.components.Add() = component;
-    if (!filterMap.GetFiltersExcluded(component.poolIdx).empty())
-        LeaveFilters(entity, data);
+    LeaveFilters(entity, data, filterMap.GetFiltersExcluded(component.poolIdx));
     JoinFilters(entity, data, filterMap.GetFiltersIncluded(component.poolIdx));
 }
 
@@ -117,11 +119,13 @@ void World::Strip(Entity entity, EntityData& data) {
     stripped.numberOfItems = first;
 }
 
-void World::LeaveFilters(Entity entity, EntityData& data) {
+void World::LeaveFilters(Entity entity, EntityData& data, const FilterList& unmatched) {
+    if (unmatched.empty())
+        return;
     for (int i = data.filterIdxList.numberOfItems - 1; i >= 0; --i) {
-        Filter<>& filter = *filters[data.filterIdxList[i]];
-        if (!filter.IsEntityCompatible(&data.componentMask)) {
-            filter.OnRemoveEntity(entity);
+        Filter<>* filter = filters[data.filterIdxList[i]].get();
+        if (Contains(unmatched, filter)) {
+            filter->OnRemoveEntity(entity);
             data.filterIdxList.RemoveAt(i);
         }
     }
@@ -129,8 +133,7 @@ void World::LeaveFilters(Entity entity, EntityData& data) {
 
 void World::JoinFilters(Entity entity, EntityData& data, const FilterList& candidates) {
     for (Filter<>* filter : candidates) {
-        if (filter->IsEntityCompatible(&data.componentMask) &&
-            std::ranges::find(data.filterIdxList, filter->filterIdx) == data.filterIdxList.end()) {
+        if (filter->IsEntityCompatible(&data.componentMask) && !Contains(data.filterIdxList, filter->filterIdx)) {
             data.filterIdxList.Add() = filter->filterIdx;
             filter->OnAddEntity(entity);
         }

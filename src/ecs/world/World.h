@@ -122,7 +122,7 @@ private:
     void AddPool(int poolIdx, std::unique_ptr<IComponentPool> pool);
     void Attach(Entity entity, ComponentIdx component);
     void Strip(Entity entity, EntityData& data);
-    void LeaveFilters(Entity entity, EntityData& data);
+    void LeaveFilters(Entity entity, EntityData& data, const FilterList& unmatched);
     void JoinFilters(Entity entity, EntityData& data, const FilterList& candidates);
     [[noreturn]] static void RaiseMissingComponent(Entity entity, const char* typeName);
     [[noreturn]] static void RaiseMissingPool(int poolIdx);

@@ -1,4 +1,5 @@
 #include "ecs/Ecs.h"
+#include "ecs/world/SampleComponents.h"
 
 #include <gmock/gmock.h>
 
@@ -7,12 +8,8 @@
 namespace Korvan::Ecs {
 namespace {
 
+using namespace Samples;
 using testing::ElementsAre;
-
-struct A {
-    int value = 0;
-};
-struct B {};
 
 /// Writes each call that it gets to a shared log.
 struct Recorder : System {

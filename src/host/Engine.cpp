@@ -6,6 +6,7 @@
 #include "host/core/Errors.h"
 #include "host/core/Log.h"
 #include "host/core/Time.h"
+#include "host/input/Input.h"
 #include "host/scene/Behaviour.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Scene.h"
@@ -46,6 +47,8 @@ void Engine::Step(float seconds) {
     scene.FreeDestroyed();
     const int physicsSteps = Time::Advance(seconds);
     LoadRequestedScene();
+
+    Input::BeginFrame();
 
     Behaviours::Start();
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "host/math/Geometry.h"
+#include "host/math/Quaternion.h"
+#include "host/scene/Component.h"
+
+namespace Host {
+
+class RigidBody;
+
+/// A collider's solid as it lies in the world: a box, grown all round by `radius`.
+/// So a box has no radius, a sphere no extents, and a capsule extents along one axis only.
+struct ColliderShape {
+    Vec3 center;
+    Quat rotation;
+    Vec3 extents; ///< Half the size of the box.
+    float radius = 0;
+
+    Bounds WorldBounds() const;
+};
+
+/// A solid that bodies rest on and casts find, or a trigger that reports what enters it. It follows its object's
+/// pose, scale and layer, and may be moved or resized every frame. Without a body on or above it, it is static.
+class Collider : public Component {
+public:
+    bool IsTrigger() const { return isTrigger; }
+    void SetTrigger(bool value);
+    /// In the object's local space, as the sizes are.
+    Vec3 Center() const { return center; }
+    void SetCenter(Vec3 value);
+
+    /// The body on its object, or else the nearest above; false for a static collider.
+    Ref<RigidBody> AttachedBody() const;
+    /// Where it is now, also while it is disabled.
+    ColliderShape Shape() const;
+    Bounds WorldBounds() const { return Shape().WorldBounds(); }
+    Vec3 ClosestPointOnBounds(Vec3 point) const { return WorldBounds().ClosestPoint(point); }
+
+    void Fields(FieldVisitor& visit) override;
+
+private:
+    bool isTrigger = false;
+    Vec3 center;
+};
+
+class BoxCollider final : public Collider {
+public:
+    Vec3 Size() const { return size; }
+    void SetSize(Vec3 value);
+
+private:
+    Vec3 size{1};
+};
+
+/// Stays round under an uneven scale: the largest axis counts.
+class SphereCollider final : public Collider {
+public:
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+
+private:
+    float radius = 0.5f;
+};
+
+class CapsuleCollider final : public Collider {
+public:
+    enum class Direction { X, Y, Z };
+
+    float Radius() const { return radius; }
+    void SetRadius(float value);
+    /// From tip to tip.
+    float Height() const { return height; }
+    void SetHeight(float value);
+
+private:
+    float radius = 0.5f;
+    float height = 2;
+    Direction direction = Direction::Y;
+};
+
+} // namespace Host

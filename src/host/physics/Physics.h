@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/core/Ref.h"
+#include "host/math/Vector.h"
+#include "host/physics/Colliders.h"
+#include "host/scene/Layers.h"
+
+#include <optional>
+#include <vector>
+
+namespace Host {
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    /// On the collider's surface.
+    Vec3 point;
+    Vec3 normal;
+    /// How far the ray, or the sphere's centre, had come.
+    float distance = 0;
+};
+
+namespace Physics {
+
+inline constexpr Vec3 Gravity{0, -9.81f, 0};
+
+/// The nearest collider or trigger on `layers`, with all poses as they are now. One that holds `origin` is not found.
+/// `direction` need not be of unit length; a zero one finds nothing.
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers = LayerMask::All());
+/// The same for a moving sphere. A collider that it touches at the start is not found.
+std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                     LayerMask layers = LayerMask::All());
+
+/// The solid colliders on `layers` that have no body, in the order they were enabled.
+std::vector<ColliderShape> StaticShapes(LayerMask layers = LayerMask::All());
+
+/// Whether the frame steps the simulation. `FixedUpdate` is called either way. Loading a scene switches it on.
+bool AutoSimulation();
+void SetAutoSimulation(bool value);
+
+/// One step by hand, with its callbacks, for when the automatic simulation is off.
+void Simulate(float seconds);
+
+} // namespace Physics
+} // namespace Host

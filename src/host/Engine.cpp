@@ -42,7 +42,7 @@ bool Engine::LoadScene(const std::string& path) {
     return true;
 }
 
-void Engine::Step(float seconds) {
+void Engine::Step(float seconds, [[maybe_unused]] DrawList* drawList) {
     Scene& scene = Scene::Current();
     scene.FreeDestroyed();
     const int physicsSteps = Time::Advance(seconds);

@@ -8,6 +8,7 @@
 namespace Host {
 
 class ComponentTypes;
+struct DrawList;
 
 struct EngineSettings {
     /// Adds the component types of the layers above the host.
@@ -29,8 +30,8 @@ public:
     /// returns false, and the open scene stays.
     bool LoadScene(const std::string& path);
 
-    /// Runs one frame of that many seconds.
-    void Step(float seconds);
+    /// Runs one frame of that many seconds. What it shows is gathered in `drawList`, if one is given.
+    void Step(float seconds, DrawList* drawList = nullptr);
 
 private:
     void LoadRequestedScene();

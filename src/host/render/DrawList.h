@@ -1,0 +1,73 @@
+#pragma once
+
+#include "host/render/DebugDraw.h"
+#include "host/render/Lighting.h"
+#include "host/render/Material.h"
+#include "host/render/Mesh.h"
+
+namespace Host {
+
+class Camera;
+
+/// One sub-mesh in one place.
+struct MeshDraw {
+    std::shared_ptr<const Mesh> mesh;
+    int subMesh = 0;
+    Mat4 matrix;
+    Material material;
+    int layer = 0;
+    /// For a skinned mesh, where its matrices start in `DrawList::bones`; they take the place of `matrix`.
+    int firstBone = -1;
+    bool castsShadow = true;
+    /// False for what is listed for its shadow alone.
+    bool inView = true;
+};
+
+/// A corner of an unlit triangle, or an end of a line.
+struct FlatVertex {
+    Vec3 position;
+    Color color;
+};
+
+/// A box of space as the camera or the sun sees it.
+struct View {
+    Mat4 worldToClip;
+    Frustum frustum;
+};
+
+/// All that one frame shows, as plain data. Keep one and hand it to every `Engine::Step`: it reuses its memory.
+struct DrawList {
+    /// Set by the list's owner: whether gizmos and debug lines are gathered too.
+    bool showGizmos = false;
+
+    /// In pixels.
+    Vec2 screenSize;
+    Atmosphere atmosphere;
+    /// Without a camera only the sky and the UI are drawn.
+    bool hasCamera = false;
+    Vec3 eye;
+    Quat eyeRotation;
+    View cameraView;
+    View sunView;
+
+    std::vector<MeshDraw> meshes;
+    /// From a mesh's space at rest to the world, bone by bone.
+    std::vector<Mat4> bones;
+    /// Line renderers and particles, three to a triangle.
+    std::vector<FlatVertex> flatTriangles;
+    /// Drawn over the scene.
+    std::vector<DebugLine> debugLines;
+
+    /// Empties the list for a frame seen through `camera`, which may be null.
+    void Begin(const Camera* camera);
+    /// Lists a draw unless neither it nor its shadow can be seen. `bounds` holds it in the world.
+    void Add(MeshDraw draw, const Bounds& bounds);
+    /// The same for a draw without bones.
+    void Add(MeshDraw draw);
+
+    /// What drawing the list takes, in all passes.
+    int DrawCallCount() const;
+    int TriangleCount() const;
+};
+
+} // namespace Host

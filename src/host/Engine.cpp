@@ -1,6 +1,7 @@
 #include "host/Engine.h"
 
 #include "host/HostComponents.h"
+#include "host/animation/Animator.h"
 #include "host/content/Content.h"
 #include "host/content/SceneLoading.h"
 #include "host/core/Errors.h"
@@ -58,6 +59,7 @@ void Engine::Step(float seconds, [[maybe_unused]] DrawList* drawList) {
 
     Behaviours::Update();
     Behaviours::ResumeRoutines();
+    Animator::UpdateAll();
 
     Behaviours::LateUpdate();
 

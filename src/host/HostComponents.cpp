@@ -1,5 +1,6 @@
 #include "host/HostComponents.h"
 
+#include "host/animation/Animator.h"
 #include "host/content/ComponentTypes.h"
 
 namespace Host {
@@ -8,6 +9,7 @@ void RegisterHostComponents([[maybe_unused]] ComponentTypes& types) {
     // Physics
 
     // Animation
+    types.Add<Animator>();
 
     // Drawing
 

@@ -11,6 +11,7 @@
 #include "host/scene/Behaviour.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Scene.h"
+#include "host/ui/EventSystem.h"
 
 namespace Host {
 
@@ -50,6 +51,7 @@ void Engine::Step(float seconds, [[maybe_unused]] DrawList* drawList) {
     LoadRequestedScene();
 
     Input::BeginFrame();
+    EventSystem::DeliverClicks();
 
     Behaviours::Start();
 

@@ -2,6 +2,12 @@
 
 #include "host/animation/Animator.h"
 #include "host/content/ComponentTypes.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/CanvasScaler.h"
+#include "host/ui/EventSystem.h"
+#include "host/ui/Image.h"
+#include "host/ui/Labels.h"
+#include "host/ui/RectTransform.h"
 
 namespace Host {
 
@@ -14,6 +20,8 @@ void RegisterHostComponents([[maybe_unused]] ComponentTypes& types) {
     // Drawing
 
     // UI
+    types.Add<Canvas, CanvasScaler, OpacityGroup, RectTransform, Image, Button, EventSystem>();
+    types.Add<Label, RichLabel, RichLabel3D>();
 
     // Navigation
 }

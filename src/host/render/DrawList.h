@@ -4,6 +4,7 @@
 #include "host/render/Lighting.h"
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
+#include "host/ui/UiList.h"
 
 namespace Host {
 
@@ -57,6 +58,7 @@ struct DrawList {
     std::vector<FlatVertex> flatTriangles;
     /// Drawn over the scene.
     std::vector<DebugLine> debugLines;
+    UiList ui;
 
     /// Empties the list for a frame seen through `camera`, which may be null.
     void Begin(const Camera* camera);

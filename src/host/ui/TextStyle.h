@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/math/Color.h"
+
+#include <array>
+
+namespace Host {
+
+enum class TextAlignment { Left, Center, Right };
+
+constexpr auto EnumNames(TextAlignment) {
+    return std::array{"Left", "Center", "Right"};
+}
+
+struct TextStyle {
+    static constexpr float MaxOutlineWidth = 0.15f;
+
+    /// The height of an em; capitals are about 0.7 of it.
+    float fontSize = 24;
+    Color color = Colors::White;
+    TextAlignment alignment = TextAlignment::Center;
+    /// Whether tags in the text are obeyed rather than shown.
+    bool rich = false;
+    /// As a part of the font size.
+    float outlineWidth = 0;
+    Color outlineColor = Colors::Black;
+};
+
+} // namespace Host

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/content/ContentValue.h"
+
+#include <string>
+
+namespace KorvanLib::Utils {
+
+/// Names a scene. Content gives it as the path of the scene's file.
+class SceneReference {
+public:
+    const std::string& ScenePath() const { return scenePath; }
+    void SetScenePath(std::string value) { scenePath = std::move(value); }
+
+    operator const std::string&() const { return scenePath; }
+
+    void Read(const Host::ContentValue& source) { scenePath = source.Text(); }
+
+private:
+    std::string scenePath;
+};
+
+} // namespace KorvanLib::Utils

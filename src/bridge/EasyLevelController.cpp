@@ -1,0 +1,55 @@
+#include "bridge/EasyLevelController.h"
+
+#include "bridge/replay/ReplaySystem.h"
+#include "ecs/world/DTime.h"
+#include "host/core/Errors.h"
+#include "host/core/Time.h"
+
+namespace Korvan::KorvanEcsEngineIntegration {
+
+using namespace Ecs;
+
+void EasyLevelController::Awake() {
+    gameWorld = std::make_unique<World>();
+    systemManager = std::make_unique<SystemManager>(gameWorld.get());
+    AddSystems();
+    record = true;
+    OnInject();
+    systemManager->Awake();
+}
+
+void EasyLevelController::Start() {
+    systemManager->Start();
+}
+
+void EasyLevelController::FixedUpdate() {
+    if (!record)
+        return;
+    DTime::fixedDeltaTime = Host::Time::FixedDeltaTime;
+    systemManager->FixedUpdate();
+}
+
+void EasyLevelController::Update() {
+    if (!record)
+        return Player().ReplayUpdate();
+    DTime::deltaTime = Host::Time::DeltaTime();
+    systemManager->Update();
+}
+
+void EasyLevelController::LateUpdate() {
+    if (!record)
+        return Player().ReplayLateUpdate();
+    systemManager->LateUpdate();
+}
+
+void EasyLevelController::OnDestroy() {
+    gameWorld->Destroy();
+}
+
+ReplaySystem& EasyLevelController::Player() const {
+    if (!replaySystem)
+        throw Host::NullReferenceError("a controller that does not record needs a replay system");
+    return *replaySystem;
+}
+
+} // namespace Korvan::KorvanEcsEngineIntegration

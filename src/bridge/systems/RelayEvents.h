@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bridge/Namespace.h"
+#include "ecs/world/Filter.h"
+
+namespace Korvan::KorvanEcsEngineIntegration::inline Systems {
+
+template <class Event>
+void RemoveEvents(Ecs::Filter<Event>& events) {
+    for (int i : events)
+        events.GetEntity(i).template RemoveComponent<Event>();
+}
+
+/// Moves a relay's reports, if it has any, into a list of a new event on the entity. Both lists keep their room.
+template <class Event, class Report>
+void DeliverEvent(Ecs::Entity entity, std::vector<Report>& reports, auto eventList) {
+    if (reports.empty())
+        return;
+    entity.AddComponent<Event>().*eventList = reports;
+    reports.clear();
+}
+
+} // namespace Korvan::KorvanEcsEngineIntegration::inline Systems

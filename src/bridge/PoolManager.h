@@ -8,8 +8,12 @@
 namespace Korvan::KorvanEcsEngineIntegration {
 
 /// One pool for each template. The manager and its pools go with the scene.
-class PoolManager final : public KorvanLib::Core::SceneSingleton<PoolManager> {
+class PoolManager final : public KorvanLib::SceneSingleton<PoolManager> {
 public:
+    static KorvanLib::SceneSingletonAttribute Attribute() {
+        return {KorvanLib::SceneSingletonAttribute::Type::CreateOnNewSceneObject, true};
+    }
+
     static SceneObjectEntityPool& GetPool(const Host::SceneObject& objectTemplate);
 
 private:

@@ -7,7 +7,7 @@
 namespace Korvan::KorvanEcsEngineIntegration::inline SerializedComponents {
 
 /// The base of the authoring behaviours, which turn the values in a scene file into an entity's components.
-class SerializedComponent : public KorvanLib::Core::KorvanMono {
+class SerializedComponent : public KorvanLib::KorvanMono {
 public:
     /// Called when the object is bound, whether this is enabled or not. The entity has its `TransformComp`, and every
     /// binding of the same batch has its entity.

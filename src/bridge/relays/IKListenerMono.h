@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bridge/Namespace.h"
-#include "host/animation/Animator.h"
+#include "host/animation/Humanoid.h"
 #include "host/scene/Behaviour.h"
 
 #include <functional>
@@ -10,7 +10,7 @@
 namespace Korvan::KorvanEcsEngineIntegration {
 
 /// Calls its listeners, in order, from the inverse-kinematics pass of the animator on its object.
-class IKListenerMono final : public Host::Behaviour, public Host::IKListener {
+class IKListenerMono final : public Host::Behaviour, public Host::IKPassListener {
 public:
     using IKListener = std::function<void(int layerIndex)>;
 

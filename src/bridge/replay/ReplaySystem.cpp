@@ -1,9 +1,9 @@
 #include "bridge/replay/ReplaySystem.h"
 
 #include "host/core/Log.h"
-#include "host/core/Platform.h"
 #include "host/core/Random.h"
 #include "host/physics/Physics.h"
+#include "host/services/Pause.h"
 
 #include <chrono>
 
@@ -107,7 +107,7 @@ void ReplaySystem::AnnounceIfEnded() const {
     if (CurrentFrame())
         return;
     Log::Warning("Replay ends");
-    RequestPause();
+    Pause::Request();
 }
 
 } // namespace Korvan::KorvanEcsEngineIntegration

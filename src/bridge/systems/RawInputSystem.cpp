@@ -32,7 +32,7 @@ void RawInputSystem::Update() {
 }
 
 bool RawInputSystem::CheckOnUI() {
-    return IsOnUI(Platform::Current().isMobile ? 0 : -1);
+    return IsOnUI(Platform::Current().IsMobile() ? 0 : -1);
 }
 
 bool RawInputSystem::IsOnUI(int fingerId) {

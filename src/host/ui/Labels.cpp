@@ -18,7 +18,7 @@ void LabelBase::OnValidate() {
     if (style.fontSize <= 0)
         throw std::invalid_argument("fontSize must be above 0");
     if (style.outlineWidth < 0 || style.outlineWidth > TextStyle::MaxOutlineWidth)
-        throw std::invalid_argument("outlineWidth must lie within 0..0.15");
+        throw std::invalid_argument("outlineWidth must lie within 0..0.12");
 }
 
 void RichLabelBase::Fields(FieldVisitor& visit) {

@@ -13,7 +13,7 @@ constexpr auto EnumNames(TextAlignment) {
 }
 
 struct TextStyle {
-    static constexpr float MaxOutlineWidth = 0.15f;
+    static constexpr float MaxOutlineWidth = 0.12f;
 
     /// The height of an em; capitals are about 0.7 of it.
     float fontSize = 24;

@@ -17,8 +17,8 @@ void RegisterBridgeComponents(Host::ComponentTypes& types) {
     KorvanLib::RegisterLibComponents(types);
     types.Add<SceneObjectEntity, PoolManager, RagdollMono, EcsEngineDebug::DebugEntityMono>();
     types.Add<TriggerMono, TriggerChildMono, CollisionListenerMono, CollisionListenerChildMono, IKListenerMono>();
-    types.Add<AnimatorSerialized, RigidBodySerialized, RagdollSerialized, TriggerSerialized, CollisionListenerSerialized,
-              DestroyLaterSerialized, DestroyOutOfScreenSerialized>();
+    types.Add<AnimatorSerialized, RigidBodySerialized, RagdollSerialized, TriggerSerialized,
+              CollisionListenerSerialized, DestroyLaterSerialized, DestroyOutOfScreenSerialized>();
 }
 
 } // namespace Korvan::KorvanEcsEngineIntegration

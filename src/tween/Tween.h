@@ -1,16 +1,9 @@
 #pragma once
 
 #include "ecs/world/Entity.h"
-#include "host/math/Quaternion.h"
+#include "tween/Pose.h"
 
 namespace Korvan::Tween {
-
-/// What a chain animates. The chain decides whether position and rotation are local or in world space.
-struct Pose {
-    Host::Vec3 pos;
-    Host::Quat rot;
-    Host::Vec3 scale{1};
-};
 
 /// One step of a chain. It drives at most one channel of the pose, and leaves the others alone.
 class Tween {

@@ -28,6 +28,9 @@ struct TweenComp : Ecs::IComponentCustomCreate<TweenComp>, Ecs::IComponentCustom
     int tweenStartIdx = 0;
     Ecs::Entity owner;
 
+    /// Takes a chain that lasts at least `duration`, and shifts its times so that it begins now.
+    void Join(const std::vector<Step>& chain, float duration);
+
     /// Runs the completions of the steps that have not started, until one destroys the entity. The pose, the clock and
     /// the steps stay as they are.
     void ForceComplete(Ecs::Entity entity) const;

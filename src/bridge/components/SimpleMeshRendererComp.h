@@ -5,6 +5,8 @@
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
 
+#include <memory>
+
 namespace Korvan::KorvanEcsEngineIntegration::inline Components {
 
 /// A mesh that is drawn without a scene object.

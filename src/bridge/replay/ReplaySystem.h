@@ -28,7 +28,8 @@ class ReplaySystem final : public Ecs::System {
 public:
     static constexpr int MaxNumberOfReplays = 10;
 
-    /// Records under a seed made from today's date, or plays what `Load` gives. Either way it seeds the shared generator.
+    /// Records under a seed made from today's date, or plays what `Load` gives. Either way it seeds the shared
+    /// generator.
     explicit ReplaySystem(bool record);
     /// Plays, and takes the stepping of the physics over. Without a replay it logs an error and stays idle.
     explicit ReplaySystem(std::optional<Replay> played);

@@ -1,6 +1,5 @@
 #include "bridge/systems/CallLaterSystem.h"
 
-
 namespace Korvan::KorvanEcsEngineIntegration::inline Systems {
 
 using namespace Ecs;

@@ -14,8 +14,10 @@ void CollisionSystem::Update() {
     for (int i : *listeners) {
         if (CollisionListenerMono* relay = listeners->Get1(i).listenerMono.Get()) {
             const Ecs::Entity entity = listeners->GetEntity(i);
-            DeliverEvent<OnCollisionEnterEventComp>(entity, relay->onCollisionEnter, &OnCollisionEnterEventComp::collisions);
-            DeliverEvent<OnCollisionExitEventComp>(entity, relay->onCollisionExit, &OnCollisionExitEventComp::collisions);
+            DeliverEvent<OnCollisionEnterEventComp>(entity, relay->onCollisionEnter,
+                                                    &OnCollisionEnterEventComp::collisions);
+            DeliverEvent<OnCollisionExitEventComp>(entity, relay->onCollisionExit,
+                                                   &OnCollisionExitEventComp::collisions);
         }
     }
 }

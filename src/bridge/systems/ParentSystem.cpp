@@ -1,6 +1,5 @@
 #include "bridge/systems/ParentSystem.h"
 
-
 namespace Korvan::KorvanEcsEngineIntegration::inline Systems {
 
 using namespace Host;

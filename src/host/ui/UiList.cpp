@@ -1,6 +1,5 @@
 #include "host/ui/UiList.h"
 
-#include "host/input/Screen.h"
 #include "host/scene/ActiveList.h"
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
@@ -50,12 +49,21 @@ void GatherObject(const SceneObject& object, Placement placement, float opacity,
 void UiList::Gather() {
     world.clear();
     overlay.clear();
-    screenSize = Screen::Current().Size();
     ActiveList<RichLabel3D>::ForEach([&](const RichLabel3D& label) {
         world.push_back({UiText{label.text, label.style}, Rect{}, label.GetTransform().LocalToWorld()});
     });
     for (const Canvas* canvas : Layout::ShownCanvases())
         GatherObject(canvas->GetSceneObject(), Layout::Of(canvas->GetSceneObject()), 1, overlay);
+}
+
+int UiList::TriangleCount() const {
+    std::size_t quads = 0;
+    for (const std::vector<UiItem>* items : {&world, &overlay})
+        for (const UiItem& item : *items) {
+            const UiText* text = std::get_if<UiText>(&item.content);
+            quads += text ? text->text.size() * (text->style.outlineWidth > 0 ? 2 : 1) : 1;
+        }
+    return static_cast<int>(2 * quads);
 }
 
 } // namespace Host

@@ -41,10 +41,13 @@ struct UiList {
     std::vector<UiItem> world;
     /// What the canvases show, the lowest first.
     std::vector<UiItem> overlay;
-    Vec2 screenSize;
 
     /// Replaces the items with those of the open scene.
     void Gather();
+
+    int DrawCallCount() const { return !world.empty() + !overlay.empty(); }
+    /// An upper limit: every byte of a text counts as a glyph.
+    int TriangleCount() const;
 };
 
 } // namespace Host

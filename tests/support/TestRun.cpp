@@ -1,24 +1,13 @@
 #include "support/TestRun.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 using namespace Host;
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder() : path(fs::temp_directory_path() / "korvan-XXXXXX") {
-    if (!mkdtemp(path.data()))
-        throw std::runtime_error("cannot make " + path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
-
 std::string TemporaryFolder::Write(const std::string& name, std::string_view text) const {
-    const fs::path file = fs::path(path) / name;
+    const fs::path file = fs::path(Path()) / name;
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
     return file;

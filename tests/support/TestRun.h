@@ -2,25 +2,17 @@
 
 #include "host/Engine.h"
 #include "host/core/Log.h"
+#include "host/core/ScratchFolder.h"
 #include "host/scene/Scene.h"
 
 #include <gmock/gmock.h>
 
 #include <optional>
 
-/// A folder that is deleted with all that it holds.
-class TemporaryFolder {
+class TemporaryFolder : public Host::ScratchFolder {
 public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-
-    const std::string& Path() const { return path; }
     /// Returns the file's absolute path.
     std::string Write(const std::string& name, std::string_view text) const;
-
-private:
-    std::string path;
 };
 
 /// A real engine on the real content, with an empty data folder and the log kept for the test to read.

@@ -16,6 +16,8 @@ public:
     static float DeltaTime();
     /// Seconds since the run began.
     static double Now();
+    /// Whether this frame is the one nearest to that moment of the run, or a later one.
+    static bool HasReached(double moment) { return Now() + DeltaTime() / 2 >= moment; }
     /// 0 before the first frame.
     static std::int64_t FrameCount();
     /// How far this frame lies past the last physics step, as a part of one step (0..1).

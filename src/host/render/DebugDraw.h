@@ -11,7 +11,7 @@ struct DebugLine {
     Vec3 from;
     Vec3 to;
     Color color;
-    /// Seconds.
+    /// The seconds that it has left.
     float duration = 0;
 };
 

@@ -5,6 +5,9 @@
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
 #include "host/ui/UiList.h"
+#include "host/render/View.h"
+
+#include <span>
 
 namespace Host {
 
@@ -22,18 +25,14 @@ struct MeshDraw {
     bool castsShadow = true;
     /// False for what is listed for its shadow alone.
     bool inView = true;
+
+    bool IsOpaque() const { return material.color.color.a >= 1; }
 };
 
 /// A corner of an unlit triangle, or an end of a line.
 struct FlatVertex {
     Vec3 position;
     Color color;
-};
-
-/// A box of space as the camera or the sun sees it.
-struct View {
-    Mat4 worldToClip;
-    Frustum frustum;
 };
 
 /// All that one frame shows, as plain data. Keep one and hand it to every `Engine::Step`: it reuses its memory.
@@ -64,8 +63,8 @@ struct DrawList {
     void Begin(const Camera* camera);
     /// Lists a draw unless neither it nor its shadow can be seen. `bounds` holds it in the world.
     void Add(MeshDraw draw, const Bounds& bounds);
-    /// The same for a draw without bones.
-    void Add(MeshDraw draw);
+    /// `corners` go round a flat shape whose every corner can be seen from the first.
+    void AddFan(std::span<const Vec3> corners, Color color);
 
     /// What drawing the list takes, in all passes.
     int DrawCallCount() const;

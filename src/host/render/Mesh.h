@@ -25,7 +25,7 @@ namespace Host {
 /// - "Torus": a ring of `radius` round the z axis, with a tube of `thickness` across; `arc` leaves that many degrees,
 ///   counter-clockwise from +x;
 /// - "Prism": an `outline` of [x, y] points that does not cross itself, `thickness` deep along z;
-/// - "Panel": a rectangle of `size` (x and y) that faces -z, with corners of radius `round` (2 triangles when sharp);
+/// - "Panel": a rectangle of `size` [x, y, 0] that faces -z, with corners of radius `round` (2 triangles when sharp);
 /// - "Group": other `parts`, posed and repeated as one. They take from it the colour and bones that they leave out.
 ///
 /// Any part may have, applied in this order:
@@ -82,6 +82,9 @@ struct Mesh {
     Bounds bounds;
 
     int SubMeshCount() const { return static_cast<int>(subMeshes.size()); }
+
+    /// A box that holds the mesh once `matrix` has moved it.
+    Bounds BoundsAt(const Mat4& matrix) const;
 
     void RecalculateBounds();
     void Read(const ContentValue& source);

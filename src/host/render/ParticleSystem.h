@@ -1,6 +1,5 @@
 #pragma once
 
-#include "host/core/Random.h"
 #include "host/render/MeshRenderer.h"
 
 namespace Host {
@@ -15,6 +14,7 @@ constexpr auto EnumNames(ParticleShape) {
 /// Each `Vec2` is a range, of which every particle draws its own value.
 class ParticleSystem final : public Drawable {
 public:
+    /// Whether it plays whenever it becomes active. Switching it off stops it.
     bool playOnAwake = false;
     int count = 20;
     /// The seconds over which they are thrown; 0 is one burst.
@@ -64,7 +64,6 @@ private:
     std::vector<Particle> particles;
     int toThrow = 0;
     float elapsed = 0;
-    Random random;
 };
 
 } // namespace Host

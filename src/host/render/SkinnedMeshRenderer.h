@@ -9,7 +9,7 @@ class SkinnedMeshRenderer final : public SurfaceRenderer {
 public:
     std::shared_ptr<const Mesh> mesh;
     /// The mesh's bones are found by name, at or below this; when it is unset, at or below the renderer. That happens
-    /// as the content is read, so a bone may move to another parent later. Without one of them nothing is drawn.
+    /// as the content is read, so a bone may move to another parent later. Once one is gone, nothing is drawn.
     Ref<Transform> skeleton;
 
     /// A mesh without bones in the present pose: relative to the renderer's position and rotation, at the world's
@@ -22,6 +22,7 @@ public:
 
 private:
     bool HasBones() const;
+    Mat4 RestToWorld(std::size_t bone) const;
 
     /// In the order of the mesh's.
     std::vector<Ref<Transform>> bones;

@@ -1,0 +1,66 @@
+#include "host/render/DrawList.h"
+
+#include "host/input/Screen.h"
+#include "host/render/Camera.h"
+#include "host/scene/Transform.h"
+
+namespace Host {
+namespace {
+
+int PassCount(const MeshDraw& draw) {
+    return draw.inView + draw.castsShadow;
+}
+
+} // namespace
+
+void DrawList::Begin(const Camera* camera) {
+    meshes.clear();
+    bones.clear();
+    flatTriangles.clear();
+    debugLines.clear();
+    // Room for a busy frame from the start, so that the first confetti allocates nothing.
+    meshes.reserve(128);
+    bones.reserve(8 * Mesh::MaxBones);
+    flatTriangles.reserve(8192);
+
+    screenSize = Screen::Current().Size();
+    atmosphere = Lighting::Current();
+    hasCamera = camera != nullptr;
+    if (!camera)
+        return;
+    eye = camera->GetTransform().Position();
+    eyeRotation = camera->GetTransform().Rotation();
+    cameraView = View::Of(camera->WorldToClip());
+    sunView = View::OfSun(*camera, atmosphere);
+}
+
+void DrawList::Add(MeshDraw draw, const Bounds& bounds) {
+    draw.inView = cameraView.frustum.Touches(bounds);
+    draw.castsShadow = draw.castsShadow && draw.IsOpaque() && sunView.frustum.Touches(bounds);
+    if (PassCount(draw) > 0)
+        meshes.push_back(std::move(draw));
+}
+
+void DrawList::AddFan(std::span<const Vec3> corners, Color color) {
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        for (const Vec3 corner : {corners[0], corners[i - 1], corners[i]})
+            flatTriangles.push_back({corner, color});
+}
+
+int DrawList::DrawCallCount() const {
+    const int sky = 1;
+    int count = sky + !flatTriangles.empty() + !debugLines.empty();
+    for (const MeshDraw& draw : meshes)
+        count += PassCount(draw);
+    return count;
+}
+
+int DrawList::TriangleCount() const {
+    const int sky = 1;
+    int count = sky + static_cast<int>(flatTriangles.size()) / 3;
+    for (const MeshDraw& draw : meshes)
+        count += PassCount(draw) * draw.mesh->subMeshes[draw.subMesh].count / 3;
+    return count;
+}
+
+} // namespace Host

@@ -1,0 +1,31 @@
+#include "host/render/gl/FlatPass.h"
+
+#include "host/render/gl/Shaders.h"
+
+namespace Host {
+
+FlatPass::FlatPass()
+    : program(Shaders::FlatVertex(), Shaders::FlatFragment()),
+      vertices(sizeof(FlatVertex), {{3, offsetof(FlatVertex, position)}, {4, offsetof(FlatVertex, color)}}) {}
+
+void FlatPass::Draw(const DrawList& list) {
+    program.Use();
+    program.Set("worldToClip", list.cameraView.worldToClip);
+    Draw(GL_TRIANGLES, list.flatTriangles);
+
+    lineEnds.clear();
+    for (const DebugLine& line : list.debugLines)
+        lineEnds.insert(lineEnds.end(), {{line.from, line.color}, {line.to, line.color}});
+    glDisable(GL_DEPTH_TEST);
+    Draw(GL_LINES, lineEnds);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void FlatPass::Draw(GLenum mode, std::span<const FlatVertex> corners) const {
+    if (corners.empty())
+        return;
+    vertices.Upload(std::as_bytes(corners));
+    glDrawArrays(mode, 0, static_cast<GLsizei>(corners.size()));
+}
+
+} // namespace Host

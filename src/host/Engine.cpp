@@ -8,6 +8,8 @@
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/render/Graphics.h"
+#include "host/render/ParticleSystem.h"
 #include "host/scene/Behaviour.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Scene.h"
@@ -44,7 +46,7 @@ bool Engine::LoadScene(const std::string& path) {
     return true;
 }
 
-void Engine::Step(float seconds, [[maybe_unused]] DrawList* drawList) {
+void Engine::Step(float seconds, DrawList* drawList) {
     Scene& scene = Scene::Current();
     scene.FreeDestroyed();
     const int physicsSteps = Time::Advance(seconds);
@@ -64,6 +66,8 @@ void Engine::Step(float seconds, [[maybe_unused]] DrawList* drawList) {
     Animator::UpdateAll();
 
     Behaviours::LateUpdate();
+    ParticleSystem::AdvanceAll();
+    Graphics::FinishFrame(drawList);
 
     scene.DestroyDue();
 }

@@ -2,6 +2,11 @@
 
 #include "host/animation/Animator.h"
 #include "host/content/ComponentTypes.h"
+#include "host/render/Camera.h"
+#include "host/render/Lighting.h"
+#include "host/render/LineRenderer.h"
+#include "host/render/ParticleSystem.h"
+#include "host/render/SkinnedMeshRenderer.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/CanvasScaler.h"
 #include "host/ui/EventSystem.h"
@@ -18,6 +23,7 @@ void RegisterHostComponents([[maybe_unused]] ComponentTypes& types) {
     types.Add<Animator>();
 
     // Drawing
+    types.Add<Camera, Lighting, MeshFilter, MeshRenderer, SkinnedMeshRenderer, LineRenderer, ParticleSystem>();
 
     // UI
     types.Add<Canvas, CanvasScaler, OpacityGroup, RectTransform, Image, Button, EventSystem>();

@@ -4,8 +4,8 @@
 #include "host/render/Lighting.h"
 #include "host/render/Material.h"
 #include "host/render/Mesh.h"
-#include "host/ui/UiList.h"
 #include "host/render/View.h"
+#include "host/ui/UiList.h"
 
 #include <span>
 
@@ -66,7 +66,7 @@ struct DrawList {
     /// `corners` go round a flat shape whose every corner can be seen from the first.
     void AddFan(std::span<const Vec3> corners, Color color);
 
-    /// What drawing the list takes, in all passes.
+    /// What drawing the list takes, in all passes but the UI's.
     int DrawCallCount() const;
     int TriangleCount() const;
 };

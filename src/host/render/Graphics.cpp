@@ -44,6 +44,7 @@ void Graphics::DrawMeshNow(const std::shared_ptr<const Mesh>& mesh, const Mat4& 
 void Graphics::FinishFrame(DrawList* list) {
     if (list) {
         list->Begin(Camera::Main().Get());
+        list->ui.Gather();
         if (list->hasCamera)
             Gather(*list);
     }

@@ -142,7 +142,8 @@ private:
             vertex.bone = vertex.nextBone = chain[0];
             for (std::size_t link = 1; link < chain.size(); ++link) {
                 const Vec3 joint = restPoses[chain[link]].position;
-                const float past = Dot(vertex.position - joint, Normalized(joint - restPoses[chain[link - 1]].position));
+                const float past =
+                    Dot(vertex.position - joint, Normalized(joint - restPoses[chain[link - 1]].position));
                 const float weight = glm::smoothstep(-0.5f, 0.5f, past / setting.boned->blend);
                 if (!(weight > 0))
                     break;

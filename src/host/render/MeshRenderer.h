@@ -33,7 +33,8 @@ public:
 
 protected:
     /// Returns whether any was listed.
-    bool AddSubMeshes(DrawList& list, const std::shared_ptr<const Mesh>& mesh, const Bounds& bounds, int firstBone = -1) const;
+    bool AddSubMeshes(DrawList& list, const std::shared_ptr<const Mesh>& mesh, const Bounds& bounds,
+                      int firstBone = -1) const;
 };
 
 /// Names the mesh that the `MeshRenderer` beside it draws.

@@ -73,8 +73,8 @@ Shape Lathe(const Curve& profile, int detail, float arc = 360) {
     Shape shape;
     for (const auto& [position, normal] : profile)
         for (const auto& [way, unused] : ring)
-            shape.points.push_back({{way.x * position.x, position.y, way.y * position.x},
-                                    {way.x * normal.x, normal.y, way.y * normal.x}});
+            shape.points.push_back(
+                {{way.x * position.x, position.y, way.y * position.x}, {way.x * normal.x, normal.y, way.y * normal.x}});
     JoinRows(shape, static_cast<int>(ring.size()));
     return shape;
 }

@@ -43,7 +43,7 @@ void DrawList::Add(MeshDraw draw, const Bounds& bounds) {
 
 void DrawList::AddFan(std::span<const Vec3> corners, Color color) {
     for (std::size_t i = 2; i < corners.size(); ++i)
-        for (const Vec3 corner : {corners[0], corners[i - 1], corners[i]})
+        for (const Vec3& corner : {corners[0], corners[i - 1], corners[i]})
             flatTriangles.push_back({corner, color});
 }
 

@@ -23,7 +23,7 @@ void Lighting::Fields(FieldVisitor& visit) {
 void Lighting::OnValidate() {
     if (Normalized(atmosphere.sunDirection) == Vec3(0))
         throw std::invalid_argument("sunDirection must not be zero");
-    for (const Vec2 range : {atmosphere.haze, atmosphere.shadowRange})
+    for (const Vec2& range : {atmosphere.haze, atmosphere.shadowRange})
         if (range.x < 0 || range.x >= range.y)
             throw std::invalid_argument("haze and shadowRange each need a near distance and a farther one");
 }

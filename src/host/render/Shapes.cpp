@@ -61,7 +61,7 @@ void JoinRows(Shape& shape, int columns) {
 
 void AddFace(Shape& shape, const std::array<Vec3, 4>& corners, Vec3 normal) {
     const int first = static_cast<int>(shape.points.size());
-    for (const Vec3 corner : corners)
+    for (const Vec3& corner : corners)
         shape.points.push_back({corner, normal});
     AddQuad(shape, first, first + 1, first + 2, first + 3);
 }
@@ -202,7 +202,7 @@ Shape Shapes::Prism(std::span<const Vec2> outline, float thickness) {
     for (const float side : {-1.0f, 1.0f}) {
         for (const int corner : triangles)
             shape.indices.push_back(static_cast<int>(shape.points.size()) + corner);
-        for (const Vec2 corner : outline)
+        for (const Vec2& corner : outline)
             shape.points.push_back({{corner, z * side}, {0, 0, side}});
     }
     for (std::size_t i = 0; i < outline.size(); ++i) {

@@ -66,7 +66,7 @@ struct DrawList {
     /// `corners` go round a flat shape whose every corner can be seen from the first.
     void AddFan(std::span<const Vec3> corners, Color color);
 
-    /// What drawing the list takes, in all passes but the UI's.
+    /// What drawing the list takes, in all passes but the UI's (at most two calls).
     int DrawCallCount() const;
     int TriangleCount() const;
 };

@@ -3,6 +3,7 @@
 #include "host/render/gl/FlatPass.h"
 #include "host/render/gl/MeshPass.h"
 #include "host/render/gl/Picture.h"
+#include "host/render/gl/UiPass.h"
 
 #include <optional>
 #include <stdexcept>
@@ -12,6 +13,7 @@ namespace Host {
 struct Renderer::Passes {
     MeshPass meshes;
     FlatPass flat;
+    UiPass ui;
     std::optional<Picture> picture;
 };
 
@@ -28,6 +30,7 @@ void Renderer::Draw(const DrawList& list) {
     passes->picture->Begin();
     passes->meshes.Draw(list);
     passes->flat.Draw(list);
+    passes->ui.Draw(list);
     passes->picture->Resolve();
 }
 

@@ -2,13 +2,12 @@
 
 #include "host/render/DrawList.h"
 
-#include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace Host {
 namespace {
 
-constexpr const char* VertexShader = R"(#version 300 es
+constexpr const char* VertexShader = R"(
 uniform mat4 toClip;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 cornerPoint;
@@ -28,8 +27,7 @@ void main() {
 static_assert(DistanceField::Edge == 128 && DistanceField::Spread == 10 && UiAtlas::Size == 1024,
               "the shader repeats these");
 
-constexpr const char* FragmentShader = R"(#version 300 es
-precision highp float;
+constexpr const char* FragmentShader = R"(
 uniform sampler2D atlas;
 in vec2 point;
 flat in vec4 shape;
@@ -51,54 +49,23 @@ void main() {
 
 } // namespace
 
-UiPass::UiPass() {
-    program = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program);
-
-    glGenVertexArrays(1, &vertexArray);
-    glGenBuffers(1, &buffer);
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const auto attribute = [](GLuint location, int floats, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 3, offsetof(UiVertex, position));
-    attribute(1, 2, offsetof(UiVertex, point));
-    attribute(2, 4, offsetof(UiVertex, halfSize));
-    attribute(3, 4, offsetof(UiVertex, color));
-    glBindVertexArray(0);
-
-    glGenTextures(1, &atlas);
+UiPass::UiPass()
+    : program(VertexShader, FragmentShader), vertices(sizeof(UiVertex), {{3, offsetof(UiVertex, position)},
+                                                                         {2, offsetof(UiVertex, point)},
+                                                                         {4, offsetof(UiVertex, halfSize)},
+                                                                         {4, offsetof(UiVertex, color)}}) {
     glBindTexture(GL_TEXTURE_2D, atlas);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, UiAtlas::Size, UiAtlas::Size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-UiPass::~UiPass() {
-    glDeleteTextures(1, &atlas);
-    glDeleteBuffers(1, &buffer);
-    glDeleteVertexArrays(1, &vertexArray);
-    glDeleteProgram(program);
-}
-
 void UiPass::Draw(const DrawList& list) {
     mesh.Build(list.ui);
-    glUseProgram(program);
+    program.Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, atlas);
     UploadFields();
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(UiVertex), mesh.vertices.data(), GL_STREAM_DRAW);
+    vertices.Upload(std::as_bytes(std::span(mesh.vertices)));
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -107,7 +74,7 @@ void UiPass::Draw(const DrawList& list) {
     const auto draw = [&](const Mat4& toClip, int first, int end) {
         if (first == end)
             return;
-        glUniformMatrix4fv(glGetUniformLocation(program, "toClip"), 1, GL_FALSE, &toClip[0][0]);
+        program.Set("toClip", toClip);
         glDrawArrays(GL_TRIANGLES, first, end - first);
     };
     glEnable(GL_DEPTH_TEST);

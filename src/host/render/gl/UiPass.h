@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/render/gl/Gl.h"
 #include "host/render/ui/UiMesh.h"
 
 namespace Host {
@@ -10,9 +11,6 @@ struct DrawList;
 class UiPass {
 public:
     UiPass();
-    ~UiPass();
-    UiPass(const UiPass&) = delete;
-    UiPass& operator=(const UiPass&) = delete;
 
     /// Comes last, into the framebuffer that holds the scene and its depth.
     void Draw(const DrawList& list);
@@ -21,7 +19,9 @@ private:
     void UploadFields();
 
     UiMesh mesh;
-    unsigned program = 0, vertexArray = 0, buffer = 0, atlas = 0;
+    Gl::Program program;
+    Gl::Vertices vertices;
+    Gl::Texture atlas;
 };
 
 } // namespace Host

@@ -49,7 +49,7 @@ void DrawList::AddFan(std::span<const Vec3> corners, Color color) {
 
 int DrawList::DrawCallCount() const {
     const int sky = 1;
-    int count = sky + !flatTriangles.empty() + !debugLines.empty();
+    int count = sky + !flatTriangles.empty() + !debugLines.empty() + ui.DrawCallCount();
     for (const MeshDraw& draw : meshes)
         count += PassCount(draw);
     return count;
@@ -57,7 +57,7 @@ int DrawList::DrawCallCount() const {
 
 int DrawList::TriangleCount() const {
     const int sky = 1;
-    int count = sky + static_cast<int>(flatTriangles.size()) / 3;
+    int count = sky + static_cast<int>(flatTriangles.size()) / 3 + ui.TriangleCount();
     for (const MeshDraw& draw : meshes)
         count += PassCount(draw) * draw.mesh->subMeshes[draw.subMesh].count / 3;
     return count;

@@ -49,6 +49,8 @@ void GatherObject(const SceneObject& object, Placement placement, float opacity,
 void UiList::Gather() {
     world.clear();
     overlay.clear();
+    // Room for a popup from the start, so that opening one allocates nothing here.
+    overlay.reserve(64);
     ActiveList<RichLabel3D>::ForEach([&](const RichLabel3D& label) {
         world.push_back({UiText{label.text, label.style}, Rect{}, label.GetTransform().LocalToWorld()});
     });

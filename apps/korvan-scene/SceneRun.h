@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Options.h"
+#include "host/Engine.h"
+#include "host/render/DrawList.h"
+#include "host/script/ScriptPlayer.h"
+#include "host/window/Window.h"
+
+/// One scene, played as the options ask. What goes wrong is logged or raised.
+class SceneRun {
+public:
+    SceneRun(const Options& options, const std::string& dataFolder);
+
+    void Play();
+
+private:
+    struct Offscreen {
+        Host::GlSurface surface{Host::GlSurface::Kind::Offscreen, 16, 16};
+        Host::Renderer renderer;
+    };
+
+    void PlayHeadless();
+    void PlayInWindow();
+    /// Carries out the script's commands that are due.
+    bool NeedsAnotherFrame();
+    void SaveScreenshot(const std::string& path);
+
+    const Options& options;
+    Host::Engine engine;
+    Host::ScriptPlayer player;
+    Host::DrawList frame;
+    std::optional<Host::Window> window;
+    /// Opened for a headless run's first screenshot.
+    std::optional<Offscreen> offscreen;
+};

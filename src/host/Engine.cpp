@@ -8,6 +8,7 @@
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/physics/Physics.h"
 #include "host/render/Graphics.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Behaviour.h"
@@ -42,6 +43,7 @@ bool Engine::LoadScene(const std::string& path) {
     }
     Scene::Current().Unload();
     RunLocal<SceneLoading>().openScene = path;
+    Physics::SetAutoSimulation(true);
     Scene::Current().Add(std::move(objects));
     return true;
 }
@@ -57,8 +59,11 @@ void Engine::Step(float seconds, DrawList* drawList) {
 
     Behaviours::Start();
 
+    Physics::BeginFrame(physicsSteps);
     for (int step = 0; step < physicsSteps; ++step) {
         Behaviours::FixedUpdate();
+        if (Physics::AutoSimulation())
+            Physics::Simulate(Time::FixedDeltaTime);
     }
 
     Behaviours::Update();
@@ -66,6 +71,7 @@ void Engine::Step(float seconds, DrawList* drawList) {
     Animator::UpdateAll();
 
     Behaviours::LateUpdate();
+    Physics::EndFrame();
     ParticleSystem::AdvanceAll();
     Graphics::FinishFrame(drawList);
 

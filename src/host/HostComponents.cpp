@@ -2,6 +2,9 @@
 
 #include "host/animation/Animator.h"
 #include "host/content/ComponentTypes.h"
+#include "host/physics/Colliders.h"
+#include "host/physics/Joints.h"
+#include "host/physics/RigidBody.h"
 #include "host/render/Camera.h"
 #include "host/render/Lighting.h"
 #include "host/render/LineRenderer.h"
@@ -18,6 +21,8 @@ namespace Host {
 
 void RegisterHostComponents([[maybe_unused]] ComponentTypes& types) {
     // Physics
+    types.Add<RigidBody, BoxCollider, SphereCollider, CapsuleCollider>();
+    types.Add<SpringJoint, HingeJoint, FixedJoint, CharacterJoint, ConfigurableJoint>();
 
     // Animation
     types.Add<Animator>();

@@ -4,6 +4,8 @@
 #include "host/math/Quaternion.h"
 #include "host/scene/Component.h"
 
+#include <optional>
+
 namespace Host {
 
 class RigidBody;
@@ -11,9 +13,9 @@ class RigidBody;
 /// A collider's solid as it lies in the world: a box, grown all round by `radius`.
 /// So a box has no radius, a sphere no extents, and a capsule extents along one axis only.
 struct ColliderShape {
-    Vec3 center;
-    Quat rotation;
-    Vec3 extents; ///< Half the size of the box.
+    Vec3 center{};
+    Quat rotation{};
+    Vec3 extents{}; ///< Half the size of the box.
     float radius = 0;
 
     Bounds WorldBounds() const;
@@ -24,7 +26,7 @@ struct ColliderShape {
 class Collider : public Component {
 public:
     bool IsTrigger() const { return isTrigger; }
-    void SetTrigger(bool value);
+    void SetTrigger(bool value) { isTrigger = value; }
     /// In the object's local space, as the sizes are.
     Vec3 Center() const { return center; }
     void SetCenter(Vec3 value);
@@ -33,14 +35,33 @@ public:
     Ref<RigidBody> AttachedBody() const;
     /// Where it is now, also while it is disabled.
     ColliderShape Shape() const;
-    Bounds WorldBounds() const { return Shape().WorldBounds(); }
+    /// The same in the unscaled space of its own transform, or of one above it.
+    ColliderShape ShapeUnder(const Transform& above) const;
+    Bounds WorldBounds() const;
     Vec3 ClosestPointOnBounds(Vec3 point) const { return WorldBounds().ClosestPoint(point); }
 
     void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
+protected:
+    void MarkResized() { placed.reset(); }
 
 private:
+    struct Placed {
+        std::uint32_t worldVersion;
+        ColliderShape shape;
+        Bounds bounds;
+    };
+
+    void OnEnable() final;
+    void OnDisable() final;
+    /// The extents and the radius under a scale, which is not negative.
+    virtual ColliderShape Sized(Vec3 scale) const = 0;
+    const Placed& Place() const;
+
     bool isTrigger = false;
     Vec3 center;
+    mutable std::optional<Placed> placed;
 };
 
 class BoxCollider final : public Collider {
@@ -48,7 +69,12 @@ public:
     Vec3 Size() const { return size; }
     void SetSize(Vec3 value);
 
+    void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
 private:
+    ColliderShape Sized(Vec3 scale) const override;
+
     Vec3 size{1};
 };
 
@@ -58,7 +84,12 @@ public:
     float Radius() const { return radius; }
     void SetRadius(float value);
 
+    void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
 private:
+    ColliderShape Sized(Vec3 scale) const override;
+
     float radius = 0.5f;
 };
 
@@ -72,7 +103,12 @@ public:
     float Height() const { return height; }
     void SetHeight(float value);
 
+    void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
 private:
+    ColliderShape Sized(Vec3 scale) const override;
+
     float radius = 0.5f;
     float height = 2;
     Direction direction = Direction::Y;

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "host/math/Quaternion.h"
-#include "host/scene/Component.h"
+#include "host/physics/Pose.h"
 
 #include <limits>
 
 namespace Host {
 
+class JointRows;
 class RigidBody;
 
 /// Ties the body of its object to another, or to the world. An object without a body is given a dynamic one.
 /// The fields may be written at any time, and count from the next step. Angles are measured from the rest pose: how
 /// the two bodies stood when the joint woke, or at the first step after it was given another `connectedBody`.
-/// A joint whose connected body is destroyed is destroyed too.
+/// A joint is destroyed with either of its bodies, and does nothing while one of them is inactive.
 class Joint : public Component {
 public:
     /// Unset: the world.
@@ -27,10 +27,26 @@ public:
     Vec3 connectedAnchor;
     /// Whether the two bodies still collide with each other.
     bool enableCollision = false;
-    /// Whether a turn that neither body is free to make is left out of the joint, rather than fought over.
+    /// Makes no difference: every joint is solved as it stands, also when it cannot be satisfied.
     bool enablePreprocessing = true;
 
     void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
+private:
+    friend class Simulation;
+
+    void Awake() final;
+    void OnDestroy() final;
+    void CaptureRest();
+    virtual void Constrain(JointRows& rows) const = 0;
+    /// Whether a body that a step left off its anchor is put back.
+    virtual bool Projects() const { return false; }
+
+    Ref<RigidBody> ownBody;
+    /// The own body in the space of `restBody`.
+    Pose rest;
+    Ref<RigidBody> restBody;
 };
 
 /// Pulls the two anchors together, or pushes them apart, until their distance is in the slack range.
@@ -41,6 +57,12 @@ public:
     float damper = 0.2f;
     float minDistance = 0;
     float maxDistance = 0;
+
+    void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
+private:
+    void Constrain(JointRows& rows) const override;
 };
 
 struct JointLimits {
@@ -50,46 +72,85 @@ struct JointLimits {
     float bounciness = 0;
     /// Radians a second below which it does not bounce.
     float bounceMinVelocity = 0.2f;
-    /// Degrees before a limit at which it is looked at; 0 for as early as is needed.
+    /// Degrees before a limit from which it counts as reached, for a bounce.
     float contactDistance = 0;
+
+    void Fields(FieldVisitor& visit);
+    void OnValidate() const;
 };
 
 class HingeJoint final : public Joint {
 public:
     bool useLimits = false;
     JointLimits limits;
+
+    void Fields(FieldVisitor& visit) override;
+
+private:
+    void Constrain(JointRows& rows) const override;
 };
 
-/// Holds the two bodies as they stood in the rest pose.
-class FixedJoint final : public Joint {};
+/// Holds the two bodies as they stood in the rest pose. A body that is fixed to a kinematic one is shown relative to
+/// it, with all that is jointed to it: a ragdoll keeps up with its pin however and whenever that is moved.
+class FixedJoint final : public Joint {
+    void Constrain(JointRows& rows) const override;
+    bool Projects() const override { return true; }
+};
 
-/// A ball joint with limits, for a ragdoll's limb.
-class CharacterJoint final : public Joint {
+/// A ball joint with limits, in degrees. With no swing it is a hinge, as a knee is.
+class LimbJoint : public Joint {
+public:
+    /// About `axis`.
+    float minTwist = -180, maxTwist = 180;
+    /// How far `axis` itself may lean. Keep it under 140 where the twist is limited.
+    float maxSwing = 180;
+
+    void Fields(FieldVisitor& visit) override;
+    void OnValidate() override;
+
+protected:
+    void Constrain(JointRows& rows) const override;
+};
+
+/// For the limbs of a limp ragdoll.
+class CharacterJoint final : public LimbJoint {
 public:
     /// Whether a limb that a step left out of its socket is put back.
     bool enableProjection = false;
+
+    void Fields(FieldVisitor& visit) override;
+
+private:
+    bool Projects() const override { return enableProjection; }
 };
 
-/// A spring that turns a joint toward its target.
+/// Turns a joint toward its target at the speed at which a spring and a damper would balance, with all the torque
+/// that this takes up to `maximumForce`. So `positionDamper / positionSpring` is the seconds by which it trails.
 struct JointDrive {
-    /// Torque for each radian off the target.
     float positionSpring = 0;
-    /// Torque for each radian a second.
     float positionDamper = 0;
-    /// The most torque, of spring and damper together.
     float maximumForce = std::numeric_limits<float>::max();
+
+    void Fields(FieldVisitor& visit);
+    void OnValidate() const;
 };
 
 enum class JointProjectionMode { None, PositionAndRotation };
 
-/// A ball joint with limits and drives.
-class ConfigurableJoint final : public Joint {
+/// For the limbs of a driven ragdoll.
+class ConfigurableJoint final : public LimbJoint {
 public:
     /// About `axis`, and across it.
     JointDrive angularXDrive, angularYZDrive;
     /// To turn a limb from the local rotation `rest` to `wanted`, this is `Inverse(wanted) * rest`.
     Quat targetRotation;
     JointProjectionMode projectionMode = JointProjectionMode::None;
+
+    void Fields(FieldVisitor& visit) override;
+
+private:
+    void Constrain(JointRows& rows) const override;
+    bool Projects() const override { return projectionMode != JointProjectionMode::None; }
 };
 
 } // namespace Host

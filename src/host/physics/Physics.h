@@ -37,8 +37,14 @@ std::vector<ColliderShape> StaticShapes(LayerMask layers = LayerMask::All());
 bool AutoSimulation();
 void SetAutoSimulation(bool value);
 
-/// One step by hand, with its callbacks, for when the automatic simulation is off.
+/// One step by hand, with its callbacks, for when the automatic simulation is off. The steps that are due in a
+/// frame give the same poses, bit for bit, whoever makes them. Any further step is shown in full, not interpolated.
+/// Raises an error from within a physics callback, and for a time that is not positive.
 void Simulate(float seconds);
+
+/// For the engine: before a frame's steps, and after the last code that may write a pose.
+void BeginFrame(int dueSteps);
+void EndFrame();
 
 } // namespace Physics
 } // namespace Host

@@ -14,9 +14,10 @@ struct Collision {
     Vec3 normal;
 };
 
-/// For a behaviour to derive from as well. The calls come after a step, once for each pair of colliders of which one
-/// is a trigger and one belongs to a dynamic body. They go to the enabled behaviours on each collider's object and on
-/// its body's, and may destroy anything. A collider that is disabled or destroyed leaves without a call.
+/// For a behaviour to derive from as well. The calls come after a step, once for each pair of colliders: a trigger
+/// and a collider of any body, or a dynamic body's trigger and any collider. They go to the enabled behaviours on each
+/// collider's object and on its body's, and may destroy anything. A collider that is disabled or destroyed leaves
+/// without a call.
 class TriggerListener {
 public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -26,7 +27,7 @@ protected:
     ~TriggerListener() = default;
 };
 
-/// The same for pairs of solid colliders.
+/// The same for pairs of solid colliders, of which one belongs to a dynamic body.
 class CollisionListener {
 public:
     virtual void OnCollisionEnter(const Collision&) {}

@@ -3,9 +3,11 @@
 #include "host/math/Quaternion.h"
 #include "host/scene/Component.h"
 
-#include <array>
-
 namespace Host {
+
+class Body;
+class ContentValue;
+struct Pose;
 
 enum class ForceMode {
     Force,          ///< Acts all through the next step, and only that one.
@@ -18,7 +20,7 @@ enum class ForceMode {
 struct Axes {
     bool x = false, y = false, z = false;
 
-    void Read(const class ContentValue& source);
+    void Read(const ContentValue& source);
 };
 
 /// Hands an object's pose to the simulation or, when kinematic, lets the pose push other bodies about.
@@ -64,10 +66,23 @@ public:
     void OnValidate() override;
 
 private:
+    friend class Body;
+    friend class Simulation;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    Pose CurrentPose() const;
+
     bool isKinematic = false;
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
+    Axes frozenPosition, frozenRotation;
+    /// Whether the centre of mass is the middle of the colliders, rather than `centerOfMass` in local space.
+    bool automaticCenterOfMass = true;
+    Vec3 centerOfMass;
+    std::unique_ptr<Body> body;
 };
 
 } // namespace Host

@@ -24,6 +24,9 @@ public:
     void Add(SceneObject::List objects);
     SceneObject& Add(std::unique_ptr<SceneObject> object);
 
+    /// Differs from an earlier reading whenever an object changed its parent in between.
+    std::uint32_t HierarchyVersion() const { return hierarchyVersion; }
+
     /// The root above `object` stays when the next scene is loaded.
     void KeepAcrossLoads(SceneObject& object);
 
@@ -53,6 +56,7 @@ private:
     SceneObject::List roots;
     std::vector<Destruction> pending;
     std::vector<std::unique_ptr<Object>> destroyed;
+    std::uint32_t hierarchyVersion = 0;
 };
 
 /// A new, empty root object at the origin.

@@ -79,6 +79,7 @@ void SceneObject::MoveUnder(SceneObject* newParent) {
         return;
     std::unique_ptr<SceneObject> self = Detach();
     parent = newParent;
+    ++Scene::Current().hierarchyVersion;
     (parent ? parent->children : Scene::Current().roots).push_back(std::move(self));
 }
 

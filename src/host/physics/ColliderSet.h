@@ -1,0 +1,51 @@
+#pragma once
+
+#include "host/physics/Body.h"
+#include "host/scene/Layers.h"
+
+namespace Host {
+
+/// The enabled colliders, and the search for those that are near each other. Everything keeps the order in which the
+/// colliders were enabled. A level has a few moving bodies among a hundred colliders that are mostly on layers which
+/// they never meet, so a plain walk beats any tree, and a collider that nothing can meet is not even placed.
+class ColliderSet {
+public:
+    struct Entry {
+        Collider* collider;
+        /// Null for a static collider.
+        Body* body = nullptr;
+
+        /// Whether it is one that looks for others; the rest are only found.
+        bool seeks = false;
+        int layer = 0;
+        ColliderShape shape{};
+        /// The way to where it will be after the step or, for triggers, to where it was before it.
+        Vec3 motion{};
+        Bounds reach{};
+
+        bool IsDynamic() const { return body && !body->owner.IsKinematic(); }
+    };
+    struct Pair {
+        const Entry& seeker;
+        const Entry& other;
+    };
+
+    /// Solids this near each other are given to the solver, however they move.
+    static constexpr float ContactReach = 0.08f;
+
+    /// Before the bodies move: the solids that may come to touch. Good until the next search.
+    const std::vector<Pair>& FindSolidPairs(float seconds);
+    /// After they have moved: the pairs with a trigger that may have touched on the way.
+    const std::vector<Pair>& FindTriggerPairs();
+
+    std::vector<Entry> entries;
+
+private:
+    template <class Seeks, class Motion>
+    const std::vector<Pair>& FindPairs(bool triggers, Seeks seeks, Motion motion);
+
+    std::vector<Entry*> candidates;
+    std::vector<Pair> pairs;
+};
+
+} // namespace Host

@@ -1,0 +1,79 @@
+#include "host/physics/Contacts.h"
+
+#include "host/physics/BulletMath.h"
+
+namespace Host {
+namespace {
+
+constexpr float Friction = 0.6f;
+/// Solids this near count as touching, so that a body at rest does not come and go.
+constexpr float TouchDistance = 0.02f;
+
+bool MeetOnTheWay(const ColliderSet::Pair& pair) {
+    const Vec3 motion = pair.seeker.motion - pair.other.motion;
+    return Sweep(pair.seeker.shape, Normalized(motion), Length(motion), pair.other.shape).has_value();
+}
+
+} // namespace
+
+std::optional<Contact> Contact::Find(const ColliderSet::Pair& pair) {
+    const Separation nearest = Separate(pair.seeker.shape, pair.other.shape);
+    if (nearest.distance > ColliderSet::ContactReach && !MeetOnTheWay(pair))
+        return std::nullopt;
+    Contact contact;
+    contact.touch = {pair.seeker.collider, pair.other.collider, false, nearest.point, nearest.normal};
+    contact.distance = nearest.distance;
+    contact.manifold.setContactProcessingThreshold(BT_LARGE_FLOAT);
+    contact.AddCorners(pair.seeker.shape, pair.other.shape, nearest, true);
+    contact.AddCorners(pair.other.shape, pair.seeker.shape, nearest, false);
+    if (contact.manifold.getNumContacts() < MANIFOLD_CACHE_SIZE)
+        contact.AddPoint(nearest);
+    return contact;
+}
+
+void Contact::Report(Touches& touches) const {
+    bool touched = distance <= TouchDistance;
+    for (int i = 0; i < manifold.getNumContacts(); ++i)
+        touched = touched || manifold.getContactPoint(i).getAppliedImpulse() > 0;
+    if (touched)
+        touches.Add(touch);
+}
+
+void Contact::AddPoint(const Separation& gap) {
+    const btVector3 onSeeker = ToBullet(gap.point + gap.normal * gap.distance), onOther = ToBullet(gap.point);
+    btManifoldPoint point(onSeeker, onOther, ToBullet(gap.normal), gap.distance);
+    point.m_positionWorldOnA = onSeeker;
+    point.m_positionWorldOnB = onOther;
+    point.m_combinedFriction = Friction;
+    manifold.addManifoldPoint(point, true);
+}
+
+// On its nearest point alone, a box or a capsule that lies flat would rock for ever.
+void Contact::AddCorners(const ColliderShape& shape, const ColliderShape& other, const Separation& nearest,
+                         bool isSeeker) {
+    const Vec3 extents = shape.extents;
+    if (extents == Vec3())
+        return;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 flipped(corner & 1, corner >> 1 & 1, corner >> 2);
+        if ((flipped.x > 0 && extents.x == 0) || (flipped.y > 0 && extents.y == 0) || (flipped.z > 0 && extents.z == 0))
+            continue;
+        const Vec3 center = shape.center + shape.rotation * (extents * (1.0f - 2.0f * flipped));
+        Separation gap = Separate({.center = center, .radius = shape.radius}, other);
+        if (!isSeeker)
+            gap = {gap.distance, gap.point + gap.normal * gap.distance, -gap.normal};
+        if (gap.distance < nearest.distance + ColliderSet::ContactReach && Dot(gap.normal, nearest.normal) > 0.99f)
+            AddPoint(gap);
+    }
+}
+
+void ReportOverlap(const ColliderSet::Pair& pair, Touches& touches) {
+    Collider& seeker = *pair.seeker.collider;
+    Collider& other = *pair.other.collider;
+    // Followed back along its way, a body that has just left would always be found inside.
+    if (touches.Overlapped(seeker, other) ? Separate(pair.seeker.shape, pair.other.shape).distance <= 0.001f
+                                          : MeetOnTheWay(pair))
+        touches.Add({seeker, other, true});
+}
+
+} // namespace Host

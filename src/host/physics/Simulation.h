@@ -1,0 +1,85 @@
+#pragma once
+
+#include "host/physics/BodyDisplay.h"
+#include "host/physics/Contacts.h"
+#include "host/physics/JointRows.h"
+
+#include <BulletDynamics/ConstraintSolver/btSequentialImpulseConstraintSolver.h>
+
+namespace Host {
+
+/// The run's bodies, colliders and joints, and the step that moves them. Bullet's solver is handed each step's
+/// contacts and joints afresh, so a change between steps leaves nothing behind that could be out of date.
+class Simulation {
+public:
+    static Simulation& Current();
+
+    Simulation();
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Add(Joint& joint) { joints.push_back(&joint); }
+    void Remove(Joint& joint) { std::erase(joints, &joint); }
+    void DestroyJointsOf(RigidBody& body);
+    void ReleasePinnedTo(const Body& pin);
+
+    /// Finds each collider's body again, if that may have changed.
+    void AttachColliders();
+    const std::vector<ColliderSet::Entry>& Colliders() const { return colliders.entries; }
+
+    void BeginFrame(int dueSteps);
+    void Step(float seconds);
+    void EndFrame();
+
+    bool automatic = true;
+
+private:
+    /// A joint that acts in this step.
+    struct Link {
+        const Joint& joint;
+        Body& own;
+        /// Null for the world.
+        Body* other;
+
+        JointRows::Frame CurrentFrame() const;
+    };
+
+    void TakeWrites();
+    void Show();
+    float CatchUp() const;
+    btRigidBody& Enlist(Body* body);
+    void AddJoints();
+    void AddContacts();
+    void Solve();
+    void Project(const Link& link);
+
+    std::vector<Body*> bodies;
+    std::vector<Joint*> joints;
+    ColliderSet colliders;
+    bool attached = true;
+    std::uint32_t attachedAtVersion = 0;
+
+    StepInfo step;
+    bool stepping = false;
+    /// The steps that are due in this frame and not yet made.
+    int owedSteps = 0;
+    /// Whether the last step is the one that the clock's step fraction counts from.
+    bool inTime = false;
+
+    std::vector<Body*> enlisted;
+    std::vector<Link> links;
+    std::vector<JointRows> jointRows;
+    std::vector<Contact> contacts;
+    std::vector<btCollisionObject*> solverBodies;
+    std::vector<btTypedConstraint*> solverJoints;
+    std::vector<btPersistentManifold*> solverContacts;
+    btRigidBody world{0, nullptr, nullptr};
+    btSequentialImpulseConstraintSolver solver;
+
+    Touches touches;
+    BodyDisplay display;
+};
+
+} // namespace Host

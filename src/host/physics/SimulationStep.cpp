@@ -1,0 +1,152 @@
+#include "host/physics/Simulation.h"
+
+#include <stdexcept>
+
+namespace Host {
+namespace {
+
+constexpr int SolverIterations = 20;
+
+bool IsDynamic(const Body* body) {
+    return body && !body->owner.IsKinematic();
+}
+
+bool IsFixed(const Joint& joint) {
+    return typeid(joint) == typeid(FixedJoint);
+}
+
+} // namespace
+
+void Simulation::Step(float seconds) {
+    if (stepping)
+        throw std::logic_error("the simulation cannot be stepped from one of its own callbacks");
+    step = {step.number + 1, seconds, CatchUp()};
+    inTime = owedSteps > 0;
+    owedSteps -= inTime;
+    AttachColliders();
+    TakeWrites();
+
+    enlisted.clear();
+    for (Body* body : bodies)
+        if (body->IsSimulated())
+            Enlist(body);
+    AddJoints();
+    AddContacts();
+    Solve();
+    for (Body* body : enlisted)
+        body->EndStep(step);
+    for (const Link& link : links)
+        Project(link);
+
+    for (const Contact& contact : contacts)
+        contact.Report(touches);
+    for (const ColliderSet::Pair& pair : colliders.FindTriggerPairs())
+        ReportOverlap(pair, touches);
+    Show();
+    stepping = true;
+    touches.Deliver();
+    stepping = false;
+}
+
+btRigidBody& Simulation::Enlist(Body* body) {
+    if (!body)
+        return world;
+    if (body->lastStep != step.number) {
+        body->BeginStep(step);
+        body->pin = nullptr;
+        enlisted.push_back(body);
+    }
+    return body->solverBody;
+}
+
+JointRows::Frame Simulation::Link::CurrentFrame() const {
+    const Pose otherPose = other ? other->pose : Pose();
+    const Pose rest = otherPose * joint.rest;
+    const Vec3 anchor = joint.anchor * joint.GetTransform().LossyScale();
+    const Vec3 otherScale = other ? other->owner.GetTransform().LossyScale() : Vec3(1);
+    const Vec3 axis = Normalized(joint.axis);
+    return {
+        .anchor = own.pose * anchor,
+        .otherAnchor =
+            joint.autoConfigureConnectedAnchor ? rest * anchor : otherPose * (joint.connectedAnchor * otherScale),
+        .rotation = own.pose.rotation,
+        .rest = rest.rotation,
+        .axis = axis == Vec3() ? Axis::Right : axis,
+    };
+}
+
+void Simulation::AddJoints() {
+    links.clear();
+    jointRows.clear();
+    for (Joint* joint : joints) {
+        if (joint->connectedBody != joint->restBody)
+            joint->CaptureRest();
+        Body* own = joint->ownBody->body.get();
+        Body* other = joint->connectedBody ? joint->connectedBody->body.get() : nullptr;
+        if ((!IsDynamic(own) && !IsDynamic(other)) || own == other || !joint->IsActiveAndEnabled() ||
+            !own->owner.IsActiveAndEnabled() || (other && !other->owner.IsActiveAndEnabled()))
+            continue;
+        btRigidBody& ownSolverBody = Enlist(own);
+        btRigidBody& otherSolverBody = Enlist(other);
+        const Link& link = links.emplace_back(Link{*joint, *own, other});
+        joint->Constrain(jointRows.emplace_back(ownSolverBody, otherSolverBody, link.CurrentFrame(), step.seconds));
+
+        // Joints wake parents first, so a pin is handed down a skeleton in this one pass.
+        if (other && IsDynamic(own) && !own->pin && typeid(*joint) != typeid(SpringJoint))
+            own->pin = IsFixed(*joint) && !IsDynamic(other) ? other : other->pin;
+    }
+}
+
+void Simulation::AddContacts() {
+    contacts.clear();
+    for (const ColliderSet::Pair& pair : colliders.FindSolidPairs(step.seconds)) {
+        Body* first = pair.seeker.body;
+        Body* second = pair.other.body;
+        const bool jointed = second && std::ranges::any_of(links, [&](const Link& link) {
+                                 return !link.joint.enableCollision && ((&link.own == first && link.other == second) ||
+                                                                        (&link.own == second && link.other == first));
+                             });
+        if (jointed)
+            continue;
+        // Also before it touches, so that a kinematic body's speed is known by then.
+        const btRigidBody& secondSolverBody = Enlist(second);
+        if (const std::optional<Contact> contact = Contact::Find(pair))
+            contacts.emplace_back(*contact).manifold.setBodies(&first->solverBody, &secondSolverBody);
+    }
+}
+
+void Simulation::Solve() {
+    solverBodies.clear();
+    solverJoints.clear();
+    solverContacts.clear();
+    for (Body* body : enlisted)
+        solverBodies.push_back(&body->solverBody);
+    for (JointRows& rows : jointRows)
+        solverJoints.push_back(&rows);
+    for (Contact& contact : contacts)
+        solverContacts.push_back(&contact.manifold);
+
+    btContactSolverInfo settings;
+    settings.m_timeStep = step.seconds;
+    settings.m_numIterations = SolverIterations;
+    settings.m_solverMode = SOLVER_USE_2_FRICTION_DIRECTIONS;
+    settings.m_leastSquaresResidualThreshold = 1e-8f;
+    const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+    solver.solveGroup(solverBodies.data(), count(solverBodies), solverContacts.data(), count(solverContacts),
+                      solverJoints.data(), count(solverJoints), settings, nullptr, nullptr);
+}
+
+void Simulation::Project(const Link& link) {
+    if (!link.joint.Projects() || !IsDynamic(&link.own))
+        return;
+    if (IsFixed(link.joint)) {
+        // Between two free bodies neither is the one that is out of place.
+        if (IsDynamic(link.other))
+            return;
+        link.own.pose.rotation = link.CurrentFrame().rest;
+    }
+    const JointRows::Frame frame = link.CurrentFrame();
+    link.own.pose.position += frame.otherAnchor - frame.anchor;
+}
+
+} // namespace Host

@@ -1,0 +1,54 @@
+#include "display/VirtualDisplay.h"
+
+#include <filesystem>
+#include <fstream>
+
+using testing::HasSubstr;
+
+namespace {
+
+const std::string HostScene = " '" + Host::EngineSettings().contentFolder + "/scenes/test-host.json'";
+
+std::string Bytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+} // namespace
+
+TEST(ProgramsTest, AScreenshotNeedsNoDisplayAndShowsWhatTheWindowWould) {
+    const TemporaryFolder folder;
+    folder.Write("script.txt", "screenshot early.png\nwait 0.2\nscreenshot late.png");
+    const std::string command = Process::Program("korvan-scene") + HostScene + " --script script.txt --size 90x160";
+    Process headless("env -u DISPLAY " + command + " --headless", folder.Path());
+    ASSERT_EQ(headless.ExitCode(), 0) << headless.Output();
+    const std::string late = Bytes(folder.Path() + "/late.png");
+    EXPECT_EQ(late.substr(12, 12), std::string("IHDR\0\0\0\x5a\0\0\0\xa0", 12)) << "a PNG of 90 by 160";
+    EXPECT_TRUE(late != Bytes(folder.Path() + "/early.png")) << "the particles have moved";
+
+    const VirtualDisplay display;
+    std::filesystem::remove(folder.Path() + "/late.png");
+    Process windowed(command + " --fps 60", folder.Path());
+    ASSERT_EQ(windowed.ExitCode(), 0) << windowed.Output();
+    EXPECT_TRUE(late == Bytes(folder.Path() + "/late.png"));
+}
+
+TEST(ProgramsTest, AScreenshotThatCannotBeWrittenIsAnError) {
+    const TemporaryFolder folder;
+    folder.Write("script.txt", "screenshot no/such/folder.png");
+    Process run(Process::Program("korvan-scene") + HostScene + " --headless --script script.txt", folder.Path());
+    EXPECT_EQ(run.ExitCode(), 1);
+    EXPECT_THAT(run.Output(), testing::AllOf(HasSubstr("script.txt:1: "), HasSubstr("no/such/folder.png")));
+}
+
+TEST(ProgramsTest, WithoutADisplayBothSaySoInOneLine) {
+    const TemporaryFolder folder;
+    for (const std::string& program : {Process::Program("korvan"), Process::Program("korvan-scene") + HostScene}) {
+        Process run("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR SDL_KMSDRM_DEVICE_INDEX=99"
+                    " XDG_DATA_HOME=. " +
+                        program,
+                    folder.Path());
+        EXPECT_EQ(run.ExitCode(), 1);
+        EXPECT_THAT(run.Output(), testing::MatchesRegex("error: there is no usable display[^\n]*\n"));
+    }
+}

@@ -8,6 +8,7 @@
 #include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/input/Input.h"
+#include "host/navigation/NavAgent.h"
 #include "host/physics/Physics.h"
 #include "host/render/Graphics.h"
 #include "host/render/ParticleSystem.h"
@@ -68,6 +69,7 @@ void Engine::Step(float seconds, DrawList* drawList) {
 
     Behaviours::Update();
     Behaviours::ResumeRoutines();
+    NavAgent::UpdateAll();
     Animator::UpdateAll();
 
     Behaviours::LateUpdate();

@@ -2,6 +2,7 @@
 
 #include "host/animation/Animator.h"
 #include "host/content/ComponentTypes.h"
+#include "host/navigation/NavAgent.h"
 #include "host/physics/Colliders.h"
 #include "host/physics/Joints.h"
 #include "host/physics/RigidBody.h"
@@ -35,6 +36,7 @@ void RegisterHostComponents([[maybe_unused]] ComponentTypes& types) {
     types.Add<Label, RichLabel, RichLabel3D>();
 
     // Navigation
+    types.Add<NavAgent>();
 }
 
 } // namespace Host

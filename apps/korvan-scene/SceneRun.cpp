@@ -3,7 +3,7 @@
 #include "host/core/Time.h"
 #include "host/services/Pause.h"
 #include "host/window/FrameTimer.h"
-#include "lib/LibComponents.h"
+#include "tween/TweenComponents.h"
 
 #include <filesystem>
 
@@ -11,7 +11,7 @@ using namespace Host;
 
 SceneRun::SceneRun(const Options& options, const std::string& dataFolder)
     : options(options),
-      engine({.registerComponents = KorvanLib::RegisterLibComponents, .platform = {.dataFolder = dataFolder}}),
+      engine({.registerComponents = Korvan::Tween::RegisterTweenComponents, .platform = {.dataFolder = dataFolder}}),
       player(options.scriptFile ? Script::Load(*options.scriptFile) : Script(),
              [this](const std::string& path) { SaveScreenshot(path); }) {
     Screen::Current() = options.screen;

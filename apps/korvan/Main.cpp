@@ -3,7 +3,7 @@
 #include "host/render/DrawList.h"
 #include "host/window/FrameTimer.h"
 #include "host/window/Window.h"
-#include "lib/LibComponents.h"
+#include "tween/TweenComponents.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ int main(int argc, char**) try {
     }
 
     Engine engine(
-        {.registerComponents = KorvanLib::RegisterLibComponents, .platform = {.dataFolder = PlayerDataFolder()}});
+        {.registerComponents = Korvan::Tween::RegisterTweenComponents, .platform = {.dataFolder = PlayerDataFolder()}});
     Window window;
     if (!engine.LoadScene("scenes/boot.json"))
         return 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Namespace.h"
 #include "host/physics/Joints.h"
 #include "host/scene/Behaviour.h"
 

@@ -1,0 +1,36 @@
+#include "game/authoring/FinishSerialized.h"
+
+#include "game/authoring/Required.h"
+#include "host/content/Fields.h"
+
+namespace KorvanGame::SerializedComponents {
+
+void FinishSerialized::Fields(Host::FieldVisitor& visit) {
+    SerializedComponent::Fields(visit);
+    visit("cameraLookAtTransform", cameraLookAtTransform);
+    visit("landingTransform", landingTransform);
+}
+
+void FinishSerialized::OnValidate() {
+    Require("cameraLookAtTransform", cameraLookAtTransform);
+    Require("landingTransform", landingTransform);
+}
+
+void FinishSerialized::AddComponent(Entity entity, Ecs::World&) {
+    entity.AddComponent<FinishComp>() = {cameraLookAtTransform, landingTransform,
+                                         GetSceneObject().GetComponentsInChildren<Host::ParticleSystem>()};
+}
+
+void FinishCameraMovementSerialized::Fields(Host::FieldVisitor& visit) {
+    SerializedComponent::Fields(visit);
+    visit("positionOffset", positionOffset);
+    visit("destRotation", destRotation);
+}
+
+void FinishCameraMovementSerialized::AddComponent(Entity entity, Ecs::World&) {
+    FinishCameraMovementComp& move = entity.AddComponent<FinishCameraMovementComp>();
+    move.positionOffset = positionOffset;
+    move.destRotation = destRotation;
+}
+
+} // namespace KorvanGame::SerializedComponents

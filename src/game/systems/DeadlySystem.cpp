@@ -1,0 +1,31 @@
+#include "game/systems/DeadlySystem.h"
+
+#include "bridge/components/AnimatorComp.h"
+#include "game/components/PlayerComp.h"
+#include "game/flow/PrototypeUtils.h"
+#include "host/scene/Scene.h"
+
+namespace KorvanGame::Systems {
+namespace {
+
+constexpr float HitEffectLifeTime = 2;
+constexpr float PopupDelay = 0.25f;
+
+} // namespace
+
+void DeadlySystem::Kill(Entity player, float hitEffectScale) {
+    player.GetComponent<Bridge::AnimatorComp>().animator->SetEnabled(false);
+    PlayerComp::DestroyAllJointAndLineRenderers();
+    PlayerComp::DeactivateActiveRagdollAndAddForce();
+
+    const Vec3 spine = player.GetComponent<PlayerComp>().connectedJoint->GetTransform().Position();
+    SceneObject& effect = Host::Instantiate(*templateReferences->enemyHitEffectTemplate, spine, Host::NoRotation);
+    effect.GetTransform().SetLocalScale(Vec3(hitEffectScale));
+    Host::Destroy(effect, HitEffectLifeTime);
+
+    levelState->levelFailed = true;
+    active = false;
+    PrototypeUtils::LevelFailed(*world, PopupDelay);
+}
+
+} // namespace KorvanGame::Systems

@@ -100,7 +100,7 @@ void Body::BeginDynamicStep(float seconds) {
     UpdateMass();
     const float slowing = 1 + owner.drag * seconds;
     const float angularSlowing = 1 + owner.angularDrag * seconds;
-    const Vec3 free = Freedom(owner.frozenPosition), angularFree = Freedom(owner.frozenRotation);
+    const Vec3 free = Freedom(owner.freezePosition), angularFree = Freedom(owner.freezeRotation);
     velocity = (velocity + (Physics::Gravity + acceleration) * seconds) * free / slowing;
     angularVelocity = (angularVelocity + angularAcceleration * seconds) * angularFree / angularSlowing;
     acceleration = angularAcceleration = Vec3();
@@ -143,7 +143,7 @@ void Body::EndStep(const StepInfo& step) {
     btTransformUtil::integrateTransform(solverBody.getWorldTransform(), ToBullet(velocity), ToBullet(angularVelocity),
                                         step.seconds, moved);
     pose = FromBullet(moved) * Pose{-localCenter, NoRotation};
-    const Vec3 free = Freedom(owner.frozenPosition);
+    const Vec3 free = Freedom(owner.freezePosition);
     pose.position = pose.position * free + previous.position * (1.0f - free);
 }
 

@@ -114,8 +114,8 @@ void RigidBody::Fields(FieldVisitor& visit) {
     visit("mass", mass);
     visit("drag", drag);
     visit("angularDrag", angularDrag);
-    visit("frozenPosition", frozenPosition);
-    visit("frozenRotation", frozenRotation);
+    visit("freezePosition", freezePosition);
+    visit("freezeRotation", freezeRotation);
     visit("automaticCenterOfMass", automaticCenterOfMass);
     visit("centerOfMass", centerOfMass);
 }

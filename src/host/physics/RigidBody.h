@@ -78,7 +78,7 @@ private:
     float mass = 1;
     float drag = 0;
     float angularDrag = 0.05f;
-    Axes frozenPosition, frozenRotation;
+    Axes freezePosition, freezeRotation;
     /// Whether the centre of mass is the middle of the colliders, rather than `centerOfMass` in local space.
     bool automaticCenterOfMass = true;
     Vec3 centerOfMass;

@@ -70,11 +70,14 @@ public:
     /// Gives each copied component its original's fields. References to an original come to point at its copy.
     void CopyComponentFields() const;
 
+    /// A record that derives other data from its fields renews it in `OnAfterDeserialize`.
     template <class T>
     void Repoint(T& value) const {
         if constexpr (HasFields<T>)
             for (const Field& field : FieldVisitor::FieldsOf(value))
                 field.repoint(*this, field.value);
+        if constexpr (requires { value.OnAfterDeserialize(); })
+            value.OnAfterDeserialize();
     }
 
     template <class T>

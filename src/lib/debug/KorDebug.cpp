@@ -33,7 +33,7 @@ Vec3 FanDirection(Vec3 forward, float halfAngle, float angleOffset, int step, in
 } // namespace
 
 void DrawCross(Vec3 pos, float radius, Color color, float duration) {
-    for (const Vec3 arm : {Axis::Left, Axis::Up, Axis::Forward})
+    for (const Vec3& arm : {Axis::Left, Axis::Up, Axis::Forward})
         DebugDraw::Line(pos + radius * arm, pos - radius * arm, color, duration);
 }
 

@@ -69,7 +69,7 @@ std::vector<Vec2> ShapeCircle(Vec2 center, float radius, int nPoints) {
 
 std::vector<Vec3> ShapeCircle(Vec3 center, float radius, int nPoints) {
     std::vector<Vec3> points;
-    for (const Vec2 point : ShapeCircle(Vec2(center), radius, nPoints))
+    for (const Vec2& point : ShapeCircle(Vec2(center), radius, nPoints))
         points.emplace_back(point, center.z);
     return points;
 }

@@ -12,8 +12,7 @@ namespace {
 
 constexpr float MaxSpeed = 200;
 constexpr float MaxAngularSpeed = 35;
-/// A kinematic body that is farther than this from its transform was put there, and did not travel.
-constexpr float TeleportDistance = 6;
+constexpr float JumpDistance = 6;
 
 /// 1 on the free axes, 0 on the frozen ones.
 Vec3 Freedom(Axes frozen) {
@@ -54,6 +53,10 @@ Pose& Body::Destination() {
         Place();
     gliding = true;
     return destination ? *destination : destination.emplace(pose);
+}
+
+bool Body::HasJumped() const {
+    return !gliding && Distance(pose.position, owner.GetTransform().Position()) > JumpDistance;
 }
 
 void Body::UpdateMass() {
@@ -97,6 +100,8 @@ void Body::BeginStep(const StepInfo& step) {
 }
 
 void Body::BeginDynamicStep(float seconds) {
+    if (pin && pin->HasJumped())
+        pose = Pose::Of(pin->owner.GetTransform()) * Inverse(pin->pose) * pose;
     UpdateMass();
     const float slowing = 1 + owner.drag * seconds;
     const float angularSlowing = 1 + owner.angularDrag * seconds;
@@ -120,7 +125,7 @@ void Body::BeginKinematicStep(const StepInfo& step) {
             owner.GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
     } else {
         const Pose written = Pose::Of(owner.GetTransform());
-        if (lastStep != step.number - 1 || Distance(pose.position, written.position) > TeleportDistance)
+        if (lastStep != step.number - 1 || HasJumped())
             pose = written;
         endOfStep = Blend(pose, written, step.catchUp);
     }

@@ -32,6 +32,8 @@ public:
     void TakeWrites();
     /// For a kinematic body: where the next step is to take it.
     Pose& Destination();
+    /// For a kinematic body: whether its transform is so far off that it was put there, and did not travel.
+    bool HasJumped() const;
 
     /// Works the centre of mass and the inertia out from the colliders.
     void UpdateMass();

@@ -38,7 +38,8 @@ bool AutoSimulation();
 void SetAutoSimulation(bool value);
 
 /// One step by hand, with its callbacks, for when the automatic simulation is off. The steps that are due in a
-/// frame give the same poses, bit for bit, whoever makes them. Any further step is shown in full, not interpolated.
+/// frame give the same poses, bit for bit, whoever makes them, and reach the transforms after the last of them.
+/// Any further step is shown at once and in full.
 /// Raises an error from within a physics callback, and for a time that is not positive.
 void Simulate(float seconds);
 

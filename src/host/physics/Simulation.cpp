@@ -91,7 +91,7 @@ void Simulation::TakeWrites() {
 }
 
 void Simulation::Show() {
-    display.Show(bodies, inTime && owedSteps == 0 ? Time::StepFraction() : 1);
+    display.Show(bodies, inTime ? Time::StepFraction() : 1);
 }
 
 // Transforms are written once a frame, and steps fall unevenly between frames. Going all the way in each step would

@@ -5,7 +5,7 @@
 namespace Host {
 namespace {
 
-constexpr int SolverIterations = 20;
+constexpr int SolverIterations = 30;
 
 bool IsDynamic(const Body* body) {
     return body && !body->owner.IsKinematic();
@@ -42,7 +42,9 @@ void Simulation::Step(float seconds) {
         contact.Report(touches);
     for (const ColliderSet::Pair& pair : colliders.FindTriggerPairs())
         ReportOverlap(pair, touches);
-    Show();
+    // Not between the steps of one frame: a pin under a dynamic body would be sent after a pose that nobody sees.
+    if (owedSteps == 0)
+        Show();
     stepping = true;
     touches.Deliver();
     stepping = false;

@@ -11,7 +11,8 @@ constexpr auto EnumNames(ParticleShape) {
 }
 
 /// Throws out flat, unlit particles, which then move in world space and shrink away.
-/// Each `Vec2` is a range, of which every particle draws its own value.
+/// Each `Vec2` is a range, of which every particle draws its own value. Speeds and sizes grow with the
+/// object's scale.
 class ParticleSystem final : public Drawable {
 public:
     /// Whether it plays whenever it becomes active. Switching it off stops it.

@@ -8,6 +8,7 @@
 #include "game/camera/FollowerCamera.h"
 #include "game/flow/Preload.h"
 #include "game/mono/ActiveRagdollMono.h"
+#include "game/mono/WebTipMono.h"
 #include "game/ui/UISerialized.h"
 #include "host/content/ComponentTypes.h"
 #include "tween/TweenComponents.h"
@@ -22,7 +23,7 @@ void RegisterGameComponents(Host::ComponentTypes& types) {
     Korvan::Tween::RegisterTweenComponents(types);
 
     types.Add<Preload, LevelController, LevelSettingsMono, TemplateReferences>();
-    types.Add<PlayerSerialized, ActiveRagdollMono, WebRendererMono>();
+    types.Add<PlayerSerialized, ActiveRagdollMono, WebRendererMono, WebTipMono>();
     types.Add<PlatformSerialized, JointPlatformSerialized, WebButtonSerialized, HazardSerialized, EnemySerialized>();
     types.Add<FinishSerialized, FinishCameraMovementSerialized>();
     types.Add<FollowerCamSerialized, FollowerCamTargetSerialized>();

@@ -23,14 +23,14 @@ namespace {
 
 constexpr Vec2 OnBackground{270, 60};
 
-/// The game's own UI over a level that holds only a falling stone.
+/// The game's own UI over a level that holds only the player and a falling stone.
 struct GameUITest : testing::Test, TestRun {
     GameUITest() : TestRun(KorvanGame::RegisterGameComponents) { LoadLevel(); }
 
     void LoadLevel() {
-        ASSERT_TRUE(LoadObjects(R"({"template": "templates/hud.json"},
+        ASSERT_TRUE(LoadObjects(R"({"template": "templates/hud.json"}, {"template": "templates/player.json"},
             {"name": "Camera", "components": {"Camera": {}}},
-            {"name": "Stone", "components": {"RigidBody": {}}},
+            {"name": "Stone", "position": [9, 0, 0], "components": {"RigidBody": {}}},
             {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {
                 "levelCompletePopupTemplate": "templates/level-complete-popup.json",
                 "levelFailedPopupTemplate": "templates/level-failed-popup.json"}}})"));

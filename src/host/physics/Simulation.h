@@ -51,6 +51,7 @@ private:
     float CatchUp() const;
     btRigidBody& Enlist(Body* body);
     void AddJoints();
+    void FindPins();
     void AddContacts();
     void Solve();
     void Project(const Link& link);

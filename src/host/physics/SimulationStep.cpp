@@ -31,6 +31,7 @@ void Simulation::Step(float seconds) {
         if (body->IsSimulated())
             Enlist(body);
     AddJoints();
+    FindPins();
     AddContacts();
     Solve();
     for (Body* body : enlisted)
@@ -92,10 +93,18 @@ void Simulation::AddJoints() {
         btRigidBody& otherSolverBody = Enlist(other);
         const Link& link = links.emplace_back(Link{*joint, *own, other});
         joint->Constrain(jointRows.emplace_back(ownSolverBody, otherSolverBody, link.CurrentFrame(), step.seconds));
+    }
+}
 
-        // Joints wake parents first, so a pin is handed down a skeleton in this one pass.
-        if (other && IsDynamic(own) && !own->pin && typeid(*joint) != typeid(SpringJoint))
-            own->pin = IsFixed(*joint) && !IsDynamic(other) ? other : other->pin;
+void Simulation::FindPins() {
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (const auto& [joint, own, other] : links) {
+            if (own.pin || !other || !IsDynamic(&own) || typeid(joint) == typeid(SpringJoint))
+                continue;
+            own.pin = IsFixed(joint) && !IsDynamic(other) ? other : other->pin;
+            spread = spread || own.pin;
+        }
     }
 }
 

@@ -123,8 +123,9 @@ void ParticleSystem::Throw() {
     const float out = std::sqrt(std::max(0.0f, 1 - up * up));
     const Vec3 direction = GetTransform().Rotation() * Vec3(out * std::cos(around), up, out * std::sin(around));
     const float scale = GetTransform().LossyScale().x;
-    particles.push_back({GetTransform().Position(), direction * Draw(speed) * scale, RunLocal<EffectRandom>().UnitVector(),
-                         colors[(count - toThrow) % colors.size()], Draw(size) * scale, Draw(lifetime), 0});
+    particles.push_back({GetTransform().Position(), direction * Draw(speed) * scale,
+                         RunLocal<EffectRandom>().UnitVector(), colors[(count - toThrow) % colors.size()],
+                         Draw(size) * scale, Draw(lifetime), 0});
 }
 
 } // namespace Host

@@ -1,5 +1,4 @@
-#include "game/GameComponents.h"
-#include "game/LevelController.h"
+#include "game/GameRun.h"
 #include "game/SystemGroups.h"
 #include "game/flow/CustomSceneManager.h"
 #include "game/flow/PrototypeUtils.h"
@@ -10,7 +9,6 @@
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 #include "host/ui/Layout.h"
-#include "support/TestRun.h"
 
 #include <filesystem>
 
@@ -24,8 +22,8 @@ namespace {
 constexpr Vec2 OnBackground{270, 60};
 
 /// The game's own UI over a level that holds only the player and a falling stone.
-struct GameUITest : testing::Test, TestRun {
-    GameUITest() : TestRun(KorvanGame::RegisterGameComponents) { LoadLevel(); }
+struct GameUITest : testing::Test, GameRun {
+    GameUITest() { LoadLevel(); }
 
     void LoadLevel() {
         ASSERT_TRUE(LoadObjects(R"({"template": "templates/hud.json"}, {"template": "templates/player.json"},
@@ -42,7 +40,6 @@ struct GameUITest : testing::Test, TestRun {
         Input::QueueRelease();
         Step(2);
     }
-    void Tap(std::string_view name) { TapAt(Layout::ScreenCenter(Find(name)).value()); }
 
     void OpenSettings() {
         Tap("Settings");
@@ -52,9 +49,9 @@ struct GameUITest : testing::Test, TestRun {
     /// Takes four frames. The test fails when the physics and the game's systems disagree.
     bool IsPaused() {
         Step(2);
-        const Vec3 before = Find("Stone").GetTransform().Position();
+        const Vec3 before = PositionOf("Stone");
         Step(2);
-        const bool still = Find("Stone").GetTransform().Position() == before;
+        const bool still = PositionOf("Stone") == before;
         for (const auto& system : FindComponent<LevelController>()->Manager().Systems())
             if (system->groupFlags == KorvanGame::GameSystemGroup) {
                 EXPECT_NE(system->active, still);

@@ -1,9 +1,9 @@
 #include "SceneRun.h"
 
+#include "game/GameComponents.h"
 #include "host/core/Time.h"
 #include "host/services/Pause.h"
 #include "host/window/FrameTimer.h"
-#include "tween/TweenComponents.h"
 
 #include <filesystem>
 
@@ -11,7 +11,7 @@ using namespace Host;
 
 SceneRun::SceneRun(const Options& options, const std::string& dataFolder)
     : options(options),
-      engine({.registerComponents = Korvan::Tween::RegisterTweenComponents, .platform = {.dataFolder = dataFolder}}),
+      engine({.registerComponents = KorvanGame::RegisterGameComponents, .platform = {.dataFolder = dataFolder}}),
       player(options.scriptFile ? Script::Load(*options.scriptFile) : Script(),
              [this](const std::string& path) { SaveScreenshot(path); }) {
     Screen::Current() = options.screen;

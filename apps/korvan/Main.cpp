@@ -1,9 +1,9 @@
+#include "game/GameComponents.h"
 #include "host/Engine.h"
 #include "host/core/Log.h"
 #include "host/render/DrawList.h"
 #include "host/window/FrameTimer.h"
 #include "host/window/Window.h"
-#include "tween/TweenComponents.h"
 
 #include <cstdio>
 
@@ -16,7 +16,7 @@ int main(int argc, char**) try {
     }
 
     Engine engine(
-        {.registerComponents = Korvan::Tween::RegisterTweenComponents, .platform = {.dataFolder = PlayerDataFolder()}});
+        {.registerComponents = KorvanGame::RegisterGameComponents, .platform = {.dataFolder = PlayerDataFolder()}});
     Window window;
     if (!engine.LoadScene("scenes/boot.json"))
         return 1;

@@ -9,6 +9,7 @@
 #include "game/flow/Preload.h"
 #include "game/mono/ActiveRagdollMono.h"
 #include "game/mono/WebTipMono.h"
+#include "game/navigation/NavAgentSerialized.h"
 #include "game/ui/UISerialized.h"
 #include "host/content/ComponentTypes.h"
 #include "tween/TweenComponents.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(Host::ComponentTypes& types) {
     types.Add<ButtonSerialized, RestartButtonSerialized, ContinueButtonSerialized, PopupButtonSerialized>();
     types.Add<PopupSerialized, ToggleSerialized, SoundToggleSerialized, VibrationToggleSerialized>();
     types.Add<TextSerialized, LevelNoSerialized>();
+    types.Add<NavAgentSerialized>();
 }
 
 } // namespace KorvanGame

@@ -1,0 +1,27 @@
+#include "game/navigation/NavAgentSerialized.h"
+
+#include "host/content/Fields.h"
+
+namespace KorvanGame::SerializedComponents {
+
+void NavAgentSerialized::AddComponent(Entity entity, Ecs::World&) {
+    entity.AddComponent<NavAgentComp>() = {agent, turningSpeed, stoppingDistance, active, {}};
+    agent->updatePosition = false;
+    agent->updateRotation = false;
+    agent->updateUpAxis = false;
+}
+
+void NavAgentSerialized::Fields(Host::FieldVisitor& visit) {
+    SerializedComponent::Fields(visit);
+    visit("agent", agent);
+    visit("turningSpeed", turningSpeed);
+    visit("stoppingDistance", stoppingDistance);
+    visit("active", active);
+}
+
+void NavAgentSerialized::OnValidate() {
+    if (!agent)
+        throw std::invalid_argument("agent must be set");
+}
+
+} // namespace KorvanGame::SerializedComponents

@@ -74,7 +74,7 @@ std::string Shaders::MeshFragment() {
         vec3 normal = normalize(worldNormal);
         vec3 toEye = normalize(eye - worldPosition);
         float facing = dot(normal, toSun);
-        float sun = smoothstep(-0.1, 0.85, facing) * Unshadowed(normal);
+        float sun = smoothstep(-0.15, 0.72, facing) * Unshadowed(normal);
         // The sky lights the shade from above, so shapes stay round there too.
         vec3 ambient = shade.rgb * (1.0 + 0.1 * normal.y + 0.12 * min(facing, 0.0));
         vec3 lit = color.rgb * mix(ambient, sunlight.rgb, sun);
@@ -82,7 +82,8 @@ std::string Shaders::MeshFragment() {
         float rim = pow(1.0 - clamp(dot(normal, toEye), 0.0, 1.0), 3.0) * 0.3;
         lit = mix(lit + glossAndGlow.x * (highlight + rim), color.rgb, glossAndGlow.y);
         float far = clamp((distance(eye, worldPosition) - haze.x) / (haze.y - haze.x), 0.0, 1.0);
-        result = vec4(mix(lit, SkyColor(), far * (2.0 - far)), color.a);
+        // Haze of just the sky's colour would make a far building look like glass.
+        result = vec4(mix(lit, mix(SkyColor(), horizon.rgb, 0.55), far * (2.0 - far)), color.a);
     })";
 }
 

@@ -11,7 +11,18 @@ namespace KorvanGame::Mono {
 
 void WebTipMono::Fields(FieldVisitor& visit) {
     visit("hand", hand);
+    visit("dart", dart);
     visit("thread", thread);
+}
+
+void WebTipMono::OnValidate() {
+    if (!dart || !thread)
+        throw std::invalid_argument("dart and thread must be set");
+}
+
+void WebTipMono::Start() {
+    lastVersion = GetTransform().WorldVersion();
+    dart->SetEnabled(static_cast<bool>(GetTransform().Parent()));
 }
 
 void WebTipMono::LateUpdate() {
@@ -21,8 +32,10 @@ void WebTipMono::LateUpdate() {
     const bool placed = std::exchange(lastVersion, version) != version;
     const bool flying = placed && !tip.Parent();
     thread->GetSceneObject().SetActive(flying);
-    if (flying)
-        thread->SetLocalScale({1, 1, std::min(Distance(hand->Position(), tip.Position()), 1.0f)});
+    if (!flying)
+        return;
+    dart->SetEnabled(true);
+    thread->SetLocalScale({1, 1, std::min(Distance(hand->Position(), tip.Position()), 1.0f) / tip.LocalScale().z});
 }
 
 } // namespace KorvanGame::Mono

@@ -91,8 +91,9 @@ TEST(Vibration, IsOnOnlyWithADeviceAndTheSettingAndNeverOnAndroid) {
         Platform::Kind platform;
         int pulses;
     };
-    for (const Case& given : {Case{true, true, Platform::Kind::Desktop, 1}, Case{false, true, Platform::Kind::Desktop, 0},
-                              Case{true, false, Platform::Kind::Desktop, 0}, Case{true, true, Platform::Kind::Android, 0}}) {
+    for (const Case& given :
+         {Case{true, true, Platform::Kind::Desktop, 1}, Case{false, true, Platform::Kind::Desktop, 0},
+          Case{true, false, Platform::Kind::Desktop, 0}, Case{true, true, Platform::Kind::Android, 0}}) {
         GameRun run({.platform = {.kind = given.platform, .dataFolder = ""}});
         int pulses = 0;
         if (given.device)

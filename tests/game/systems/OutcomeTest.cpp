@@ -1,6 +1,6 @@
 #include "bridge/components/TriggerComps.h"
 #include "game/Bezier.h"
-#include "game/LevelTest.h"
+#include "game/SmallLevel.h"
 #include "game/components/FinishComps.h"
 #include "game/components/HandIKComps.h"
 #include "game/constants/AnimationConstants.h"
@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 namespace {
 
-struct Outcome : LevelTest {
+struct Outcome : SmallLevel {
     /// Steps until the level is over, for at most three seconds.
     void WaitForTheEnd() {
         for (int frame = 0; frame < 180 && !State().IsLevelOver(); ++frame)
@@ -53,7 +53,7 @@ struct Outcome : LevelTest {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Mode, Outcome, testing::Bool(), LevelTest::ModeName);
+INSTANTIATE_TEST_SUITE_P(Mode, Outcome, testing::Bool(), SmallLevel::ModeName);
 
 } // namespace
 

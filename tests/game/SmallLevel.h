@@ -7,7 +7,7 @@
 
 /// Small levels of the real templates, in both web modes: the parameter is `GrapplingMode`.
 /// The player starts at (0, 3.5), between "Start Left" at (-2, 4) and "Start Right" at (2, 4).
-class LevelTest : public testing::TestWithParam<bool>, public GameRun {
+class SmallLevel : public testing::TestWithParam<bool>, public GameRun {
 public:
     /// An instance of `templates/<kind>.json`; `more` holds further members, each after a comma.
     static std::string Place(const std::string& kind, const std::string& name, float x, float y,

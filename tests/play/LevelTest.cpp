@@ -1,0 +1,146 @@
+#include "game/GameRun.h"
+#include "game/authoring/EnemySerialized.h"
+#include "game/authoring/FinishSerialized.h"
+#include "game/authoring/LevelObjectsSerialized.h"
+#include "host/core/Random.h"
+#include "host/core/Time.h"
+#include "host/input/Input.h"
+#include "host/input/Screen.h"
+#include "host/render/Camera.h"
+#include "play/Levels.h"
+
+using namespace Host;
+using namespace KorvanGame::SerializedComponents;
+using Command = Script::Command;
+
+namespace {
+
+/// Whether a finger can tap that point: it is well inside the screen, and below the row of buttons.
+bool IsInReach(Vec3 point) {
+    const Vec3 seen = Camera::Main()->WorldToScreenPoint(point);
+    const Vec2 screen = Screen::Current().Size();
+    return seen.x > 30 && seen.x < screen.x - 30 && seen.y > 30 && seen.y < screen.y - 100;
+}
+
+struct Level : testing::TestWithParam<int>, GameRun {
+    void Open() {
+        ASSERT_TRUE(engine->LoadScene(Levels::Scene(GetParam())));
+        Step();
+    }
+
+    static bool IsWon() { return FindObject("Continue") && !State().levelFailed; }
+
+    /// Plays on for as long as the level lasts and each target is in reach.
+    bool Wins(const Script& script) {
+        for (const Command& command : script.commands) {
+            const bool isTap = command.kind == Command::Kind::Tap;
+            if (isTap && !State().IsLevelOver() && !IsInReach(PositionOf(command.name))) {
+                whyLost = script.Place(command.line) + "out of reach";
+                return false;
+            }
+            if (!isTap || !State().IsLevelOver())
+                Play(Script{script.file, {command}});
+            if (State().levelFailed) {
+                whyLost = script.Place(command.line) + "died";
+                return false;
+            }
+        }
+        whyLost = "the script ended before the popup";
+        return IsWon();
+    }
+
+    /// Taps the highest platform in reach, whatever is in the way.
+    void ClimbBlindly() {
+        for (int tap = 0; tap < 40 && !State().IsLevelOver(); ++tap) {
+            Vec3 highest(0, -1, 0);
+            for (const auto platform : FindComponents<PlatformSerialized>()) {
+                const Ref<Transform> transform = platform->GetTransform();
+                const Vec3 position = transform->Position();
+                if (position.y > highest.y && IsInReach(position) &&
+                    !std::ranges::count(Player().jointTransforms, transform))
+                    highest = position;
+            }
+            Input::QueuePress(Vec2(Camera::Main()->WorldToScreenPoint(highest)));
+            Input::QueueRelease();
+            Wait(1.2f);
+        }
+    }
+
+    std::string whyLost;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, Levels::Count + 1),
+                         [](const auto& info) { return Levels::Name(info.param); });
+
+} // namespace
+
+TEST_P(Level, ItsScriptWinsAtAnyFrameRateAndWithAnUnsteadyHand) {
+    enum Hand { Exact, Early, Late, Unsteady, Hands };
+    for (const int fps : {30, 60, 144}) {
+        for (int hand = Exact; hand < Hands; ++hand) {
+            Script script = Levels::WinningScript(GetParam());
+            Random random(fps);
+            for (Command& command : script.commands) {
+                ASSERT_TRUE(command.kind == Command::Kind::Tap || command.kind == Command::Kind::Wait);
+                const bool early = hand == Early || (hand == Unsteady && random.Value() < 0.5f);
+                command.seconds += hand == Exact ? 0 : early ? -0.1f : 0.1f;
+            }
+            frameTime = 1.0f / fps;
+            Screen::Current().height = hand == Unsteady && fps == 60 ? 1260 : 960;
+            Open();
+            EXPECT_TRUE(Wins(script)) << whyLost << " (" << fps << " a second, hand " << hand << ")";
+        }
+    }
+}
+
+TEST_P(Level, TakesTenToFortyFiveSeconds) {
+    Open();
+    ScriptPlayer player(Levels::WinningScript(GetParam()));
+    while (!State().IsLevelOver() && player.Advance())
+        Step();
+    EXPECT_GE(Time::Now(), 10) << "until the finish line";
+    while (player.Advance())
+        Step();
+    EXPECT_LE(Time::Now(), 45) << "until the popup";
+}
+
+TEST_P(Level, DoingNothingNeitherWinsNorLoses) {
+    Open();
+    Wait(20);
+    EXPECT_FALSE(State().IsLevelOver());
+}
+
+TEST_P(Level, ItsObstaclesStandInTheWay) {
+    Open();
+    const bool hasObstacles = FindComponent<HazardSerialized>() || FindComponent<JointPlatformSerialized>() ||
+                              FindComponent<EnemySerialized>();
+    ClimbBlindly();
+    EXPECT_EQ(State().levelCompleted, !hasObstacles);
+
+    const Script winning = Levels::WinningScript(GetParam());
+    for (std::size_t skipped = 0; skipped < winning.commands.size(); ++skipped) {
+        const Command& command = winning.commands[skipped];
+        if (command.kind != Command::Kind::Tap)
+            continue;
+        if (!command.name.starts_with("Lever") && !command.name.starts_with("Guard"))
+            continue;
+        Script careless = winning;
+        careless.commands.erase(careless.commands.begin() + skipped);
+        Open();
+        EXPECT_FALSE(Wins(careless)) << "won without a shot at " << command.name;
+    }
+}
+
+TEST_P(Level, WhereverAFallEndsAPlatformIsInReachAndNoEnemyIsNearTheFinish) {
+    Open();
+    std::vector<float> heights{0};
+    for (const auto platform : FindComponents<PlatformSerialized>())
+        heights.push_back(platform->GetTransform().Position().y);
+    std::ranges::sort(heights);
+    for (std::size_t i = 1; i < heights.size(); ++i)
+        EXPECT_LE(heights[i] - heights[i - 1], 9) << "above " << heights[i - 1];
+
+    const float roof = FindComponent<FinishSerialized>()->GetTransform().Position().y;
+    for (const auto enemy : FindComponents<EnemySerialized>())
+        EXPECT_LE(enemy->GetTransform().Position().y, roof - 7);
+}

@@ -1,12 +1,17 @@
 #include "game/GameComponents.h"
 
+#include "ecs/selftest/TestController.h"
 #include "game/LevelController.h"
 #include "game/authoring/EnemySerialized.h"
 #include "game/authoring/FinishSerialized.h"
 #include "game/authoring/LevelObjectsSerialized.h"
 #include "game/authoring/PlayerSerialized.h"
+#include "game/camera/CameraFraming.h"
+#include "game/camera/CameraTestController.h"
 #include "game/camera/FollowerCamera.h"
 #include "game/flow/Preload.h"
+#include "game/input/InputTestController.h"
+#include "game/input/JoystickMono.h"
 #include "game/mono/ActiveRagdollMono.h"
 #include "game/mono/WebTipMono.h"
 #include "game/navigation/NavAgentSerialized.h"
@@ -27,11 +32,13 @@ void RegisterGameComponents(Host::ComponentTypes& types) {
     types.Add<PlayerSerialized, ActiveRagdollMono, WebRendererMono, WebTipMono>();
     types.Add<PlatformSerialized, JointPlatformSerialized, WebButtonSerialized, HazardSerialized, EnemySerialized>();
     types.Add<FinishSerialized, FinishCameraMovementSerialized>();
-    types.Add<FollowerCamSerialized, FollowerCamTargetSerialized>();
+    types.Add<FollowerCamSerialized, FollowerCamTargetSerialized, CamPosAdjustSerialized,
+              CamPosAdjustTargetSerialized>();
     types.Add<ButtonSerialized, RestartButtonSerialized, ContinueButtonSerialized, PopupButtonSerialized>();
     types.Add<PopupSerialized, ToggleSerialized, SoundToggleSerialized, VibrationToggleSerialized>();
     types.Add<TextSerialized, LevelNoSerialized>();
     types.Add<NavAgentSerialized>();
+    types.Add<JoystickMono, InputTestController, CameraTestController, TestController>();
 }
 
 } // namespace KorvanGame

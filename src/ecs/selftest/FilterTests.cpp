@@ -18,7 +18,8 @@ void FilterValueTest::TestSystem::Fields(FieldVisitor& visit) {
 }
 
 void FilterValueTest::TestSystem::Update() {
-    Filter<>* const filters[] = {compFilter1, compFilter1Exclude5, compFilter2, compFilter3, compFilter4, compFilter5, compFilter6EmptyFilter};
+    Filter<>* const filters[] = {compFilter1, compFilter1Exclude5, compFilter2,           compFilter3,
+                                 compFilter4, compFilter5,         compFilter6EmptyFilter};
     for (Filter<>* filter : filters)
         for ([[maybe_unused]] int i : *filter) {
         }
@@ -64,18 +65,24 @@ bool FilterValueTest::Run() {
 
 void FilterValueTest::AssertFilters(const TestSystem& system, int largeCount, int smallCount) {
     const auto check = [&](const std::string& name, const Filter<>& filter, int count, auto holds) {
-        Assert(filter.NumberOfEntities() == count,
-               name + " holds " + std::to_string(filter.NumberOfEntities()) + " entities, not " + std::to_string(count));
+        Assert(filter.NumberOfEntities() == count, name + " holds " + std::to_string(filter.NumberOfEntities()) +
+                                                       " entities, not " + std::to_string(count));
         for (int i = 0; i < filter.NumberOfEntities(); ++i)
             if (const Entity entity = filter.GetEntity(i); !entity.IsAlive() || !holds(i, entity.idx))
                 return Assert(false, name + " is wrong about " + entity.ToString());
     };
-    check("compFilter1", *system.compFilter1, largeCount, [&](int i, int idx) { return system.compFilter1->Get1(i).n == idx + 1; });
-    check("compFilter2", *system.compFilter2, largeCount, [&](int i, int idx) { return system.compFilter2->Get2(i).n == idx + 2; });
-    check("compFilter3", *system.compFilter3, largeCount, [&](int i, int idx) { return system.compFilter3->Get3(i).n == idx + 3; });
-    check("compFilter4", *system.compFilter4, largeCount, [&](int i, int idx) { return system.compFilter4->Get4(i).n == idx + 4; });
-    check("compFilter1Exclude5", *system.compFilter1Exclude5, largeCount, [&](int i, int idx) { return system.compFilter1Exclude5->Get1(i).n == idx + 1; });
-    check("compFilter5", *system.compFilter5, smallCount, [&](int i, int idx) { return system.compFilter5->Get1(i).n == idx + 5; });
+    check("compFilter1", *system.compFilter1, largeCount,
+          [&](int i, int idx) { return system.compFilter1->Get1(i).n == idx + 1; });
+    check("compFilter2", *system.compFilter2, largeCount,
+          [&](int i, int idx) { return system.compFilter2->Get2(i).n == idx + 2; });
+    check("compFilter3", *system.compFilter3, largeCount,
+          [&](int i, int idx) { return system.compFilter3->Get3(i).n == idx + 3; });
+    check("compFilter4", *system.compFilter4, largeCount,
+          [&](int i, int idx) { return system.compFilter4->Get4(i).n == idx + 4; });
+    check("compFilter1Exclude5", *system.compFilter1Exclude5, largeCount,
+          [&](int i, int idx) { return system.compFilter1Exclude5->Get1(i).n == idx + 1; });
+    check("compFilter5", *system.compFilter5, smallCount,
+          [&](int i, int idx) { return system.compFilter5->Get1(i).n == idx + 5; });
     Assert(system.compFilter6EmptyFilter->IsEmpty(), "compFilter6EmptyFilter is not empty");
 }
 
@@ -83,7 +90,8 @@ void FilterValueTest::AssertReuse(const World& world, const std::vector<Entity>&
     constexpr int Freed = (LargeBatch + SmallBatch) / 2;
     Assert(world.EntitiesData().numberOfItems == 3 * Freed, "the world did not reuse every freed record");
     const auto fresh = large.end() - LargeBatch;
-    Assert(std::all_of(fresh, fresh + Freed, [&](Entity entity) { return entity.generationId == large.front().generationId + 1; }),
+    Assert(std::all_of(fresh, fresh + Freed,
+                       [&](Entity entity) { return entity.generationId == large.front().generationId + 1; }),
            "a reused record is not one generation on");
     // The small list's records were freed last.
     Assert(std::all_of(fresh, fresh + SmallBatch / 2, [](Entity entity) { return entity.idx >= LargeBatch; }),

@@ -65,12 +65,9 @@ void BitMaskTest::CompareKnownPairs() {
         bool isSubset, isSuperset, overlaps;
         int words;
     } pairs[] = {
-        {{0, 1, 2}, {0, 1, 2, 3}, true, false, true, 1},
-        {{0, 1, 2}, {0}, false, true, true, 1},
-        {{0, 1, 2, 3}, {0, 1, 2}, false, true, true, 1},
-        {{0, 1, 2, 33}, {0, 1, 2}, false, true, true, 2},
-        {{0, 1, 2, 33}, {33}, false, true, true, 2},
-        {{0, 1, 2, 31, 32, 64}, {33}, false, false, false, 3},
+        {{0, 1, 2}, {0, 1, 2, 3}, true, false, true, 1}, {{0, 1, 2}, {0}, false, true, true, 1},
+        {{0, 1, 2, 3}, {0, 1, 2}, false, true, true, 1}, {{0, 1, 2, 33}, {0, 1, 2}, false, true, true, 2},
+        {{0, 1, 2, 33}, {33}, false, true, true, 2},     {{0, 1, 2, 31, 32, 64}, {33}, false, false, false, 3},
     };
     for (const auto& pair : pairs) {
         const std::string name = "bit set pair " + std::to_string(&pair - pairs);

@@ -14,8 +14,9 @@ using namespace Korvan::Ecs::Tests;
 void TestController::RunTests() {
     using Clock = std::chrono::steady_clock;
 
-    const std::unique_ptr<Test> tests[] = {std::make_unique<EntityOperationsTest>(), std::make_unique<FilterValueTest>(),
-                                           std::make_unique<FilterEventsTest>(), std::make_unique<BitMaskTest>()};
+    const std::unique_ptr<Test> tests[] = {std::make_unique<EntityOperationsTest>(),
+                                           std::make_unique<FilterValueTest>(), std::make_unique<FilterEventsTest>(),
+                                           std::make_unique<BitMaskTest>()};
     std::string results;
     for (const auto& test : tests) {
         const Clock::time_point start = Clock::now();

@@ -4,7 +4,6 @@
 
 namespace KorvanGame::Systems {
 
-using namespace Components;
 using Host::Vec2;
 using Korvan::Components::RawInputComp;
 using KorvanLib::DataStructures::Vector2i;
@@ -26,12 +25,12 @@ Vector2i MainDirection(Vec2 movement) {
 
 } // namespace
 
-void SlideInputSystem::Fields(Korvan::Ecs::FieldVisitor& visit) {
+void SlideInputSystem::Fields(Ecs::FieldVisitor& visit) {
     visit(rawInputFilter, slideInputFilter);
 }
 
 void SlideInputSystem::Awake() {
-    const Korvan::Ecs::Entity entity = world->NewEntity();
+    const Entity entity = world->NewEntity();
     entity.AddComponent<SlideInputComp>();
     entity.SetName("SlideInput");
     dpi = ScreenDpi();
@@ -59,7 +58,7 @@ void SlideInputSystem::Follow(SlideInputComp& slide, const RawInputComp& rawInpu
     }
 }
 
-void SwipeInputSystem::Fields(Korvan::Ecs::FieldVisitor& visit) {
+void SwipeInputSystem::Fields(Ecs::FieldVisitor& visit) {
     visit(rawInputFilter);
 }
 

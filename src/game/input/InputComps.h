@@ -6,8 +6,8 @@
 namespace KorvanGame::Components {
 
 struct JoystickInputComp {
-    Host::Ref<Mono::JoystickMono> joystickMono;
-    Mono::JoystickMono::JoystickType joystickType = Mono::JoystickMono::JoystickType::Static;
+    Ref<JoystickMono> joystickMono;
+    JoystickMono::JoystickType joystickType = JoystickMono::JoystickType::Static;
     bool inputStarted = false;
     bool inputStartedThisFrame = false;
     /// Set by any release, even of a press that the joystick did not take.

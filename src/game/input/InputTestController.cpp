@@ -2,15 +2,13 @@
 
 #include "bridge/systems/LevelLoadingSystem.h"
 #include "bridge/systems/RawInputSystem.h"
+#include "game/authoring/Required.h"
 #include "game/input/GestureSystems.h"
 #include "game/input/JoystickInputSystem.h"
 #include "host/content/Fields.h"
 
-#include <stdexcept>
-
 using namespace Host;
-using namespace KorvanGame::Components;
-using Korvan::Ecs::Filter;
+using namespace KorvanGame;
 using KorvanLib::DataStructures::Vector2i;
 
 namespace {
@@ -34,7 +32,9 @@ class InputTestController::TestSystem final : public Korvan::Ecs::System {
 public:
     explicit TestSystem(const InputTestController& scene) : scene(scene) {}
 
-    void Fields(Korvan::Ecs::FieldVisitor& visit) override { visit(joystickInputFilter, slideInputFilter, swipeEventFilter); }
+    void Fields(Korvan::Ecs::FieldVisitor& visit) override {
+        visit(joystickInputFilter, slideInputFilter, swipeEventFilter);
+    }
 
     void Update() override {
         for (int i : *joystickInputFilter)
@@ -73,15 +73,17 @@ void InputTestController::Fields(FieldVisitor& visit) {
 }
 
 void InputTestController::OnValidate() {
-    if (!playerTransform || !sensitivityIndicatorTransform || !slideTransform || !swipeText)
-        throw std::invalid_argument("the three transforms and swipeText must all be set");
+    Require("playerTransform", playerTransform);
+    Require("sensitivityIndicatorTransform", sensitivityIndicatorTransform);
+    Require("slideTransform", slideTransform);
+    Require("swipeText", swipeText);
 }
 
 void InputTestController::AddSystems() {
     systemManager->AddSystem<Bridge::LevelLoadingSystem>(0);
     systemManager->AddSystem<Korvan::Systems::RawInputSystem>(0);
-    systemManager->AddSystem<KorvanGame::Systems::JoystickInputSystem>(0);
-    systemManager->AddSystem<KorvanGame::Systems::SwipeInputSystem>(0);
-    systemManager->AddSystem<KorvanGame::Systems::SlideInputSystem>(0);
+    systemManager->AddSystem<Systems::JoystickInputSystem>(0);
+    systemManager->AddSystem<Systems::SwipeInputSystem>(0);
+    systemManager->AddSystem<Systems::SlideInputSystem>(0);
     systemManager->AddSystem(std::make_unique<TestSystem>(*this), 0);
 }

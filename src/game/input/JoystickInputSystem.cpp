@@ -5,9 +5,8 @@
 namespace KorvanGame::Systems {
 
 using namespace Host;
-using Components::JoystickInputComp;
 using Korvan::Components::RawInputComp;
-using JoystickType = Mono::JoystickMono::JoystickType;
+using JoystickType = JoystickMono::JoystickType;
 
 namespace {
 
@@ -18,14 +17,14 @@ void ShowIfDynamic(const JoystickInputComp& joystick, bool shown) {
 
 } // namespace
 
-void JoystickInputSystem::Fields(Korvan::Ecs::FieldVisitor& visit) {
+void JoystickInputSystem::Fields(Ecs::FieldVisitor& visit) {
     visit(rawInputFilter, joystickInputFilter);
 }
 
 void JoystickInputSystem::Awake() {
-    joystickMonos = FindComponents<Mono::JoystickMono>();
-    for (const Ref<Mono::JoystickMono> mono : joystickMonos) {
-        const Korvan::Ecs::Entity entity = world->NewEntity();
+    joystickMonos = FindComponents<JoystickMono>();
+    for (const Ref<JoystickMono> mono : joystickMonos) {
+        const Entity entity = world->NewEntity();
         JoystickInputComp& joystick = entity.AddComponent<JoystickInputComp>();
         joystick.joystickMono = mono;
         joystick.joystickType = mono->joystickType;
@@ -56,7 +55,7 @@ Vec2 JoystickInputSystem::ScreenToLocalInRectangle(const RectTransform& rectangl
 }
 
 void JoystickInputSystem::Press(JoystickInputComp& joystick, const RawInputComp& rawInput) {
-    const Mono::JoystickMono& mono = *joystick.joystickMono;
+    const JoystickMono& mono = *joystick.joystickMono;
     if (joystick.joystickType == JoystickType::Static) {
         // It is UI itself, so being over UI does not count against the press.
         if (!mono.knobContainer->ContainsScreenPoint(Vec2(rawInput.mouseScreenPos)))
@@ -64,7 +63,8 @@ void JoystickInputSystem::Press(JoystickInputComp& joystick, const RawInputComp&
     } else {
         if (rawInput.isOnUI)
             return;
-        mono.knobContainer->SetLocalPosition(ScreenToLocalInRectangle(*mono.knobContainerContainer, rawInput.mouseScreenPos));
+        mono.knobContainer->SetLocalPosition(
+            ScreenToLocalInRectangle(*mono.knobContainerContainer, rawInput.mouseScreenPos));
     }
     joystick.inputStarted = joystick.inputStartedThisFrame = true;
     ShowIfDynamic(joystick, true);

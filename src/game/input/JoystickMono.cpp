@@ -1,5 +1,6 @@
 #include "game/input/JoystickMono.h"
 
+#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 #include <stdexcept>
@@ -14,10 +15,10 @@ void JoystickMono::Fields(Host::FieldVisitor& visit) {
 }
 
 void JoystickMono::OnValidate() {
-    if (!knobContainer || !knob)
-        throw std::invalid_argument("a joystick needs a knobContainer and a knob");
-    if (joystickType != JoystickType::Static && !knobContainerContainer)
-        throw std::invalid_argument("a dynamic joystick needs a knobContainerContainer");
+    Require("knobContainer", knobContainer);
+    Require("knob", knob);
+    if (joystickType != JoystickType::Static)
+        Require("knobContainerContainer", knobContainerContainer);
     if (knobContainer->SizeDelta().x <= 0)
         throw std::invalid_argument("the knobContainer must have a positive width");
 }

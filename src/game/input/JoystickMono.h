@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Namespace.h"
 #include "host/scene/Behaviour.h"
 #include "host/ui/RectTransform.h"
 
@@ -22,10 +23,10 @@ public:
     void OnValidate() override;
 
     /// The parent of the knob area; only a dynamic joystick needs it.
-    Host::Ref<Host::RectTransform> knobContainerContainer;
+    Ref<Host::RectTransform> knobContainerContainer;
     /// The knob area. Its width is the joystick's diameter.
-    Host::Ref<Host::RectTransform> knobContainer;
-    Host::Ref<Host::RectTransform> knob;
+    Ref<Host::RectTransform> knobContainer;
+    Ref<Host::RectTransform> knob;
     JoystickType joystickType = JoystickType::Static;
 };
 

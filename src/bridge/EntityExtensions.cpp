@@ -22,7 +22,7 @@ RectTransform& GetUiTransform(Entity entity) {
     const SceneObject& object = GetSceneObject(entity);
     const Ref<RectTransform> rectTransform = object.GetComponent<RectTransform>();
     if (!rectTransform)
-        throw InvalidCastError("\"" + object.Name() + "\" has no RectTransform");
+        throw Host::InvalidCastError("\"" + object.Name() + "\" has no RectTransform");
     return *rectTransform;
 }
 

@@ -15,7 +15,7 @@ std::array<Vec3, 8> CornersOf(const Bounds& box) {
 
 bool SeesAll(const Camera& cam, std::span<const Vec3> points) {
     for (const Plane& plane : cam.FrustumPlanes().planes)
-        for (const Vec3 point : points)
+        for (const Vec3& point : points)
             if (plane.SignedDistance(point) <= 0)
                 return false;
     return true;

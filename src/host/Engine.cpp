@@ -52,8 +52,8 @@ bool Engine::LoadScene(const std::string& path) {
 void Engine::Step(float seconds, DrawList* drawList) {
     Scene& scene = Scene::Current();
     scene.FreeDestroyed();
-    const int physicsSteps = Time::Advance(seconds);
     LoadRequestedScene();
+    const int physicsSteps = Time::Advance(seconds);
 
     Input::BeginFrame();
     EventSystem::DeliverClicks();

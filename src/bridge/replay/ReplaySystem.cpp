@@ -2,6 +2,7 @@
 
 #include "host/core/Log.h"
 #include "host/core/Random.h"
+#include "host/core/Time.h"
 #include "host/physics/Physics.h"
 #include "host/services/Pause.h"
 
@@ -59,7 +60,7 @@ void ReplaySystem::ReplayLateUpdate() {
         return;
     manager->LateUpdate();
     ++frameCounter;
-    AnnounceIfEnded();
+    CueNextFrame();
 }
 
 void ReplaySystem::Fields(Ecs::FieldVisitor& visit) {
@@ -82,8 +83,8 @@ void ReplaySystem::Update() {
 
 void ReplaySystem::LateUpdate() {
     if (record && replay)
-        replay->frames.push_back(
-            {std::exchange(nFixedUpdate, 0), DTime::fixedDeltaTime, DTime::deltaTime, rawInputComp});
+        replay->frames.push_back({std::exchange(nFixedUpdate, 0), DTime::fixedDeltaTime, DTime::deltaTime, rawInputComp,
+                                  Time::StepFraction()});
 }
 
 void ReplaySystem::OnDestroy() {
@@ -96,16 +97,17 @@ void ReplaySystem::BeginPlaying() {
     Physics::SetAutoSimulation(false);
     Random::Shared().Seed(replay->randomSeed);
     Log::Info("Playing Replay, frame count" + std::to_string(replay->frames.size()));
-    AnnounceIfEnded();
+    CueNextFrame();
 }
 
 const Frame* ReplaySystem::CurrentFrame() const {
     return !record && frameCounter < replay->frames.size() ? &replay->frames[frameCounter] : nullptr;
 }
 
-void ReplaySystem::AnnounceIfEnded() const {
-    if (CurrentFrame())
-        return;
+void ReplaySystem::CueNextFrame() const {
+    // Animators and the display of bodies run on the host's clock, and both move what the systems read.
+    if (const Frame* frame = CurrentFrame())
+        return Time::DictateNextFrame(frame->deltaTime, frame->nFixedUpdate, frame->stepFraction);
     Log::Warning("Replay ends");
     Pause::Request();
 }

@@ -15,6 +15,8 @@ struct Frame {
     float fixedDeltaTime = 0;
     float deltaTime = 0;
     Korvan::Components::RawInputComp rawInput;
+    /// See `Host::Time::StepFraction`: where bodies are shown, and so where webs start, depends on it.
+    float stepFraction = 0;
 };
 
 struct Replay {
@@ -31,7 +33,8 @@ public:
     /// Records under a seed made from today's date, or plays what `Load` gives. Either way it seeds the shared
     /// generator.
     explicit ReplaySystem(bool record);
-    /// Plays, and takes the stepping of the physics over. Without a replay it logs an error and stays idle.
+    /// Plays, and takes over the clock and the stepping of the physics. Without a replay it logs an error and stays
+    /// idle.
     explicit ReplaySystem(std::optional<Replay> played);
 
     /// What has been recorded so far, or is being played.
@@ -60,7 +63,7 @@ private:
     void BeginPlaying();
     /// Null unless one is left to play.
     const Frame* CurrentFrame() const;
-    void AnnounceIfEnded() const;
+    void CueNextFrame() const;
 
     std::optional<Replay> replay;
     std::size_t frameCounter = 0;

@@ -23,6 +23,9 @@ public:
     /// How far this frame lies past the last physics step, as a part of one step (0..1).
     static float StepFraction();
 
+    /// For a replay: the next frame is this one over again, whatever the engine is stepped by.
+    static void DictateNextFrame(float deltaTime, int physicsSteps, float stepFraction);
+
     /// For the engine: begins a frame, and returns how many physics steps are due in it.
     static int Advance(float seconds);
 };

@@ -1,0 +1,83 @@
+#include "game/GameRun.h"
+#include "game/mono/WebTipMono.h"
+#include "host/animation/Animator.h"
+#include "host/physics/RigidBody.h"
+#include "support/Near.h"
+
+using namespace Host;
+
+namespace {
+
+struct CharactersTest : testing::Test, GameRun {
+    void Load(const std::string& objects = "") {
+        ASSERT_TRUE(LoadObjects(R"({"template": "templates/level.json"}, {"template": "templates/scenery.json"})" +
+                                (objects.empty() ? "" : "," + objects)));
+        Wait(0.5f);
+    }
+
+    /// An enemy on his ledge, with an object named "Aim" at his head.
+    static std::string Guard(const std::string& position, bool facesRight) {
+        return R"({"name": "Post", "position": )" + position + R"(, "children": [
+            {"template": "templates/ledge.json"}, {"name": "Aim", "position": [0, 1.5, 0]},
+            {"template": "templates/enemy.json",
+             "components": {"EnemySerialized": {"isLeftOrRight": )" + (facesRight ? "true" : "false") + "}}}]}";
+    }
+
+    static Transform& Bone(std::string_view character, HumanBone bone) { return *FindBone(Find(character), bone); }
+};
+
+} // namespace
+
+TEST_F(CharactersTest, AfterASwingThePlayerComesToRestUprightWithTheArmsAlongTheWebs) {
+    Load(R"({"template": "templates/platform.json", "name": "High", "position": [3, 9, 0]})");
+    Tap("High");
+    Wait(0.7f + 4);
+    EXPECT_THAT(Find("Player").GetTransform().Rotation(), Near(NoRotation, 5));
+    // Long enough to pass through every idle pose.
+    for (int frame = 0; frame < 16 * 60; ++frame) {
+        Step();
+        Find("Ragdoll").ForEachComponentInChildren<RigidBody>([](RigidBody& limb) {
+            ASSERT_LT(Length(limb.AngularVelocity()), 0.2f) << limb.GetSceneObject().Name();
+            ASSERT_LT(Length(limb.Velocity()), 0.1f) << limb.GetSceneObject().Name();
+        });
+        ASSERT_FALSE(HasFailure()) << "in frame " << frame;
+    }
+    const Vec3 shoulder = Bone("Ragdoll", HumanBone::RightUpperArm).Position();
+    EXPECT_LT(Angle(Player().rightHand->Position() - shoulder, PositionOf("High") - shoulder), 20);
+    EXPECT_LT(Angle(Bone("Ragdoll", HumanBone::Head).Forward(), Axis::Forward), 40) << "the face shows";
+}
+
+TEST_F(CharactersTest, APlayerWhoFallsOnTheHeadStandsUpAgain) {
+    Load();
+    Player().DestroyAllJointAndLineRenderers();
+    Find("Player").GetTransform().SetRotation(Euler({0, 0, 150}));
+    Wait(4);
+    EXPECT_THAT(Find("Player").GetTransform().Rotation(), Near(NoRotation, 10));
+    EXPECT_NEAR(PositionOf("Player").y, 1.15f, 0.05f);
+}
+
+TEST_F(CharactersTest, ATipShowsFromItsFirstFlightOnAndItsThreadOnlyInFlight) {
+    Load(R"({"template": "templates/platform.json", "name": "High", "position": [3, 9, 0]})");
+    const auto& tip = *Find("RightTip").GetComponent<KorvanGame::Mono::WebTipMono>();
+    const auto dartAndThread = [&] { return std::pair(tip.dart->Enabled(), tip.thread->GetSceneObject().ActiveSelf()); };
+    EXPECT_EQ(dartAndThread(), std::pair(false, false));
+    Tap("High");
+    Wait(0.5f);
+    EXPECT_EQ(dartAndThread(), std::pair(true, true));
+    EXPECT_NEAR(tip.thread->LossyScale().z, 1, 0.001f);
+    Wait(0.5f);
+    EXPECT_EQ(dartAndThread(), std::pair(true, false));
+}
+
+TEST_F(CharactersTest, AnEnemyTumblesOffHisLedgeWhicheverWayHeIsPulledAndHisRootGoesWithHim) {
+    for (const char* position : {"[3, 7, 0]", "[-2, 12, 0]", "[-3, 8, 0]", "[3.5, 12, 0]", "[0, 9, 0]"})
+        for (const bool facesRight : {false, true}) {
+            SCOPED_TRACE(position + std::string(facesRight ? " facing right" : " facing left"));
+            Load(Guard(position, facesRight));
+            Tap("Aim");
+            Wait(0.7f + 1.2f);
+            const Vec3 chest = Bone("Enemy", HumanBone::Spine).Position();
+            EXPECT_LT(chest.y, PositionOf("Post").y - 1);
+            EXPECT_THAT(PositionOf("Enemy"), Near(chest, 0.2f));
+        }
+}

@@ -12,6 +12,8 @@ namespace {
 
 constexpr float MaxSpeed = 200;
 constexpr float MaxAngularSpeed = 35;
+/// Friction does not slow what rolls: without this, a round body would rock or roll on for ever.
+constexpr float RollingDrag = 4;
 constexpr float JumpDistance = 6;
 
 /// 1 on the free axes, 0 on the frozen ones.
@@ -104,7 +106,7 @@ void Body::BeginDynamicStep(float seconds) {
         pose = Pose::Of(pin->owner.GetTransform()) * Inverse(pin->pose) * pose;
     UpdateMass();
     const float slowing = 1 + owner.drag * seconds;
-    const float angularSlowing = 1 + owner.angularDrag * seconds;
+    const float angularSlowing = 1 + (owner.angularDrag + (std::exchange(grounded, false) ? RollingDrag : 0)) * seconds;
     const Vec3 free = Freedom(owner.freezePosition), angularFree = Freedom(owner.freezeRotation);
     velocity = (velocity + (Physics::Gravity + acceleration) * seconds) * free / slowing;
     angularVelocity = (angularVelocity + angularAcceleration * seconds) * angularFree / angularSlowing;

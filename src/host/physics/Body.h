@@ -58,6 +58,8 @@ public:
     Vec3 velocity, angularVelocity;
     /// For the next step only.
     Vec3 acceleration, angularAcceleration;
+    /// Whether it touched a solid in the last step, which resists its rolling in the next.
+    bool grounded = false;
     std::int64_t lastStep = -1;
 
 private:

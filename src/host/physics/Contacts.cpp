@@ -22,6 +22,7 @@ std::optional<Contact> Contact::Find(const ColliderSet::Pair& pair) {
         return std::nullopt;
     Contact contact;
     contact.touch = {pair.seeker.collider, pair.other.collider, false, nearest.point, nearest.normal};
+    contact.seeker = pair.seeker.body;
     contact.distance = nearest.distance;
     contact.manifold.setContactProcessingThreshold(BT_LARGE_FLOAT);
     contact.AddCorners(pair.seeker.shape, pair.other.shape, nearest, true);
@@ -35,8 +36,10 @@ void Contact::Report(Touches& touches) const {
     bool touched = distance <= TouchDistance;
     for (int i = 0; i < manifold.getNumContacts(); ++i)
         touched = touched || manifold.getContactPoint(i).getAppliedImpulse() > 0;
-    if (touched)
-        touches.Add(touch);
+    if (!touched)
+        return;
+    touches.Add(touch);
+    seeker->grounded = true;
 }
 
 void Contact::AddPoint(const Separation& gap) {

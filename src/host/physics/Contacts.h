@@ -25,6 +25,7 @@ private:
     void AddCorners(const ColliderShape& shape, const ColliderShape& other, const Separation& nearest, bool isSeeker);
 
     Touches::Touch touch;
+    Body* seeker = nullptr;
     float distance = 0;
 };
 

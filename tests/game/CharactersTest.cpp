@@ -20,7 +20,8 @@ struct CharactersTest : testing::Test, GameRun {
         return R"({"name": "Post", "position": )" + position + R"(, "children": [
             {"template": "templates/ledge.json"}, {"name": "Aim", "position": [0, 1.5, 0]},
             {"template": "templates/enemy.json",
-             "components": {"EnemySerialized": {"isLeftOrRight": )" + (facesRight ? "true" : "false") + "}}}]}";
+             "components": {"EnemySerialized": {"isLeftOrRight": )" +
+               (facesRight ? "true" : "false") + "}}}]}";
     }
 
     static Transform& Bone(std::string_view character, HumanBone bone) { return *FindBone(Find(character), bone); }
@@ -56,10 +57,12 @@ TEST_F(CharactersTest, APlayerWhoFallsOnTheHeadStandsUpAgain) {
     EXPECT_NEAR(PositionOf("Player").y, 1.15f, 0.05f);
 }
 
-TEST_F(CharactersTest, ATipShowsFromItsFirstFlightOnAndItsThreadOnlyInFlight) {
+TEST_F(CharactersTest, ATipNeverHangsInMidAirAndItsThreadShowsOnlyInFlight) {
     Load(R"({"template": "templates/platform.json", "name": "High", "position": [3, 9, 0]})");
     const auto& tip = *Find("RightTip").GetComponent<KorvanGame::Mono::WebTipMono>();
-    const auto dartAndThread = [&] { return std::pair(tip.dart->Enabled(), tip.thread->GetSceneObject().ActiveSelf()); };
+    const auto dartAndThread = [&] {
+        return std::pair(tip.dart->Enabled(), tip.thread->GetSceneObject().ActiveSelf());
+    };
     EXPECT_EQ(dartAndThread(), std::pair(false, false));
     Tap("High");
     Wait(0.5f);
@@ -67,6 +70,14 @@ TEST_F(CharactersTest, ATipShowsFromItsFirstFlightOnAndItsThreadOnlyInFlight) {
     EXPECT_NEAR(tip.thread->LossyScale().z, 1, 0.001f);
     Wait(0.5f);
     EXPECT_EQ(dartAndThread(), std::pair(true, false));
+
+    Tap("Start Right");
+    Tap("Start Left");
+    Wait(0.4f);
+    ASSERT_EQ(dartAndThread(), std::pair(true, true));
+    FindComponent<KorvanGame::LevelController>()->SetEnabled(false);
+    Step(2);
+    EXPECT_EQ(dartAndThread(), std::pair(false, false));
 }
 
 TEST_F(CharactersTest, AnEnemyTumblesOffHisLedgeWhicheverWayHeIsPulledAndHisRootGoesWithHim) {

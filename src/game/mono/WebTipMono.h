@@ -7,7 +7,7 @@
 namespace KorvanGame::Mono {
 
 /// How a web tip looks. A flying web's line stops one unit short of its tip, so this shows a piece of thread in the
-/// gap. A starting web leaves its tip in mid-air where the hand was, so this hides the dart until its first flight.
+/// gap. A starting web, a death and the finish can all leave a tip in mid-air, so this hides the dart there.
 class WebTipMono final : public Host::Behaviour {
 public:
     Host::Ref<Host::Transform> hand;
@@ -19,10 +19,11 @@ public:
     void OnValidate() override;
 
 private:
-    void Start() override;
     void LateUpdate() override;
+    bool IsInPlatform() const;
 
     std::uint32_t lastVersion = 0;
+    bool wasPlaced = false;
 };
 
 } // namespace KorvanGame::Mono

@@ -71,6 +71,7 @@ private:
 
     std::vector<Body*> enlisted;
     std::vector<Link> links;
+    /// One for each link.
     std::vector<JointRows> jointRows;
     std::vector<Contact> contacts;
     std::vector<btCollisionObject*> solverBodies;

@@ -5,7 +5,9 @@
 namespace Host {
 namespace {
 
-constexpr int SolverIterations = 30;
+/// The solver is most of a step's cost. A ragdoll that is swung about by its pin needs many rounds to keep its pose.
+constexpr int SolverIterations = 12;
+constexpr int PinnedIterations = 30;
 
 bool IsDynamic(const Body* body) {
     return body && !body->owner.IsKinematic();
@@ -132,8 +134,10 @@ void Simulation::Solve() {
     solverContacts.clear();
     for (Body* body : enlisted)
         solverBodies.push_back(&body->solverBody);
-    for (JointRows& rows : jointRows)
-        solverJoints.push_back(&rows);
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        jointRows[i].setOverrideNumSolverIterations(links[i].own.pin ? PinnedIterations : SolverIterations);
+        solverJoints.push_back(&jointRows[i]);
+    }
     for (Contact& contact : contacts)
         solverContacts.push_back(&contact.manifold);
 

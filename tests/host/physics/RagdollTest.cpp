@@ -168,6 +168,9 @@ TEST_F(RagdollTest, UnpinnedAndLimpItFallsAndLiesStillOnTheFloor) {
     Destroy(On<FixedJoint>("Hips"));
     BodyOf("Head").AddForce({250, 0, 0});
     Wait(7);
+    const Vec3 lying = TransformOf("Hips").Position();
+    Wait(3);
+    EXPECT_THAT(TransformOf("Hips").Position(), Near(lying, 0.02f));
     for (const Ref<Collider> collider : Find("Ragdoll").GetComponentsInChildren<Collider>()) {
         EXPECT_GT(collider->WorldBounds().Min().y, -0.03f) << collider->GetSceneObject().Name();
         EXPECT_LT(collider->WorldBounds().center.y, 0.6f) << collider->GetSceneObject().Name();

@@ -57,16 +57,20 @@ void Contact::AddCorners(const ColliderShape& shape, const ColliderShape& other,
     const Vec3 extents = shape.extents;
     if (extents == Vec3())
         return;
+    // The plane that the other shape lies behind. A corner counts if it stands over that shape.
+    const Vec3 outward = isSeeker ? nearest.normal : -nearest.normal;
+    const Vec3 onOther = isSeeker ? nearest.point : nearest.point + nearest.normal * nearest.distance;
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 flipped(corner & 1, corner >> 1 & 1, corner >> 2);
         if ((flipped.x > 0 && extents.x == 0) || (flipped.y > 0 && extents.y == 0) || (flipped.z > 0 && extents.z == 0))
             continue;
         const Vec3 center = shape.center + shape.rotation * (extents * (1.0f - 2.0f * flipped));
-        Separation gap = Separate({.center = center, .radius = shape.radius}, other);
-        if (!isSeeker)
-            gap = {gap.distance, gap.point + gap.normal * gap.distance, -gap.normal};
-        if (gap.distance < nearest.distance + ColliderSet::ContactReach && Dot(gap.normal, nearest.normal) > 0.99f)
-            AddPoint(gap);
+        const float distance = Dot(center - onOther, outward) - shape.radius;
+        if (distance > nearest.distance + ColliderSet::ContactReach)
+            continue;
+        const Vec3 foot = center - outward * (distance + shape.radius);
+        if (Separate({.center = foot}, other).distance < TouchDistance)
+            AddPoint({distance, isSeeker ? foot : foot + outward * distance, nearest.normal});
     }
 }
 

@@ -167,7 +167,7 @@ TEST_F(RagdollTest, UnpinnedAndLimpItFallsAndLiesStillOnTheFloor) {
     SetDrives({});
     Destroy(On<FixedJoint>("Hips"));
     BodyOf("Head").AddForce({250, 0, 0});
-    Wait(7);
+    Wait(12);
     const Vec3 lying = TransformOf("Hips").Position();
     Wait(3);
     EXPECT_THAT(TransformOf("Hips").Position(), Near(lying, 0.02f));

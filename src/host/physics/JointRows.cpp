@@ -93,8 +93,9 @@ void JointRows::Pull(const SpringJoint& spring) {
                         m_rbB.computeImpulseDenominator(ToBullet(frame.otherAnchor), along);
     // The force is the one at the end of the step, so that no spring is too stiff for its mass.
     const float resistance = spring.damper + spring.spring * seconds;
-    const float impulse =
-        (spring.spring * stretch + resistance * parting) * seconds / (1 + resistance * seconds * yield);
+    const float wanted = (spring.spring * stretch + resistance * parting) * seconds;
+    const float impulse = (wanted - pulled) / (1 + resistance * seconds * yield);
+    pulled += impulse;
     m_rbA.applyImpulse(along * impulse, arm);
     m_rbB.applyImpulse(along * -impulse, otherArm);
 }

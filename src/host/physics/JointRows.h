@@ -32,7 +32,8 @@ public:
     void LimitTwist(const JointLimits& limits);
     /// Turns toward `offset`, which is a rotation from the rest pose in the own body's space.
     void Drive(Quat offset, const JointDrive& twist, const JointDrive& swing);
-    /// Acts at once and adds no row: the solver has no soft rows.
+    /// Acts at once and adds no row: the solver has no soft rows. Another call corrects the pull for what other
+    /// springs have done since.
     void Pull(const SpringJoint& spring);
 
     void getInfo1(btConstraintInfo1* info) override;
@@ -55,6 +56,7 @@ private:
 
     Frame frame;
     float seconds;
+    float pulled = 0;
     /// Three each for the anchors and the drives, two each for swing and twist.
     std::array<Row, 10> rows;
     int count = 0;

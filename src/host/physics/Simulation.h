@@ -51,6 +51,7 @@ private:
     float CatchUp() const;
     btRigidBody& Enlist(Body* body);
     void AddJoints();
+    void BalanceSprings();
     void FindPins();
     void AddContacts();
     void Solve();

@@ -13,6 +13,10 @@ bool IsDynamic(const Body* body) {
     return body && !body->owner.IsKinematic();
 }
 
+bool IsSpring(const Joint& joint) {
+    return typeid(joint) == typeid(SpringJoint);
+}
+
 bool IsFixed(const Joint& joint) {
     return typeid(joint) == typeid(FixedJoint);
 }
@@ -33,6 +37,7 @@ void Simulation::Step(float seconds) {
         if (body->IsSimulated())
             Enlist(body);
     AddJoints();
+    BalanceSprings();
     FindPins();
     AddContacts();
     Solve();
@@ -98,11 +103,18 @@ void Simulation::AddJoints() {
     }
 }
 
+// The first of two springs has damped a speed that the second took away again, which would shift the point of rest.
+void Simulation::BalanceSprings() {
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (IsSpring(links[i].joint))
+            links[i].joint.Constrain(jointRows[i]);
+}
+
 void Simulation::FindPins() {
     for (bool spread = true; spread;) {
         spread = false;
         for (const auto& [joint, own, other] : links) {
-            if (own.pin || !other || !IsDynamic(&own) || typeid(joint) == typeid(SpringJoint))
+            if (own.pin || !other || !IsDynamic(&own) || IsSpring(joint))
                 continue;
             own.pin = IsFixed(joint) && !IsDynamic(other) ? other : other->pin;
             spread = spread || own.pin;

@@ -27,7 +27,7 @@ TEST_F(JointTest, AMassRestsUprightAndItsWeightOverTheStrengthBelowItsSprings) {
     AddWeb("Left");
     SpringJoint& right = AddWeb("Right");
     Wait(8);
-    EXPECT_THAT(TransformOf("Player").Position(), Near(Vec3(0, 5 - 9.81f / 20, 0), 0.02f));
+    EXPECT_THAT(TransformOf("Player").Position(), Near(Vec3(0, 5 - 9.81f / 20, 0), 0.003f));
     EXPECT_THAT(TransformOf("Player").Rotation(), Near(NoRotation, 1));
 
     Destroy(right);

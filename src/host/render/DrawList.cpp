@@ -36,7 +36,10 @@ void DrawList::Begin(const Camera* camera) {
 
 void DrawList::Add(MeshDraw draw, const Bounds& bounds) {
     draw.inView = cameraView.frustum.Touches(bounds);
-    draw.castsShadow = draw.castsShadow && draw.IsOpaque() && sunView.frustum.Touches(bounds);
+    Bounds shadow = bounds;
+    shadow.Encapsulate({bounds.center + Normalized(atmosphere.sunDirection) * View::LongestShadow, bounds.extents});
+    draw.castsShadow =
+        draw.castsShadow && draw.IsOpaque() && cameraView.frustum.Touches(shadow) && sunView.frustum.Touches(bounds);
     if (PassCount(draw) > 0)
         meshes.push_back(std::move(draw));
 }

@@ -8,12 +8,6 @@
 #include <limits>
 
 namespace Host {
-namespace {
-
-/// How far toward the sun from the shadow range a thing may be and still throw its shadow there.
-constexpr float CasterReach = 10;
-
-} // namespace
 
 View View::Of(const Mat4& worldToClip) {
     View view{worldToClip, {}};
@@ -40,7 +34,7 @@ View View::OfSun(const Camera& camera, const Atmosphere& atmosphere) {
     const Vec2 size = glm::ceil(Vec2(max - min)) + 1.0f;
     const Vec2 texel = size / static_cast<float>(ShadowMapSize);
     const Vec2 low = glm::floor(Vec2(min) / texel) * texel;
-    const Mat4 projection = glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y, min.z - CasterReach, max.z);
+    const Mat4 projection = glm::orthoLH_NO(low.x, low.x + size.x, low.y, low.y + size.y, min.z - LongestShadow, max.z);
     return Of(projection * Trs(Vec3(0), toSun));
 }
 

@@ -13,7 +13,7 @@ struct View {
     /// Texels along each side of the sun's view.
     static constexpr int ShadowMapSize = 1024;
     /// What lies farther than this toward the sun from all that is seen may lose its shadow.
-    static constexpr float LongestShadow = 5;
+    static constexpr float LongestShadow = 3;
 
     Mat4 worldToClip;
     Frustum frustum;

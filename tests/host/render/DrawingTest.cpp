@@ -63,7 +63,7 @@ TEST_F(DrawingTest, TheCamerasMappingsAgreeAndANarrowScreenKeepsItsWidth) {
 }
 
 TEST_F(DrawingTest, ListsWhatIsSeenAndWhatOnlyThrowsAShadowIntoView) {
-    Load(Cube("[0, 0, 0]") + "," + Cube("[0, 13, 0]") + "," + Cube("[0, 17, 0]") + "," +
+    Load(Cube("[0, 0, 0]") + "," + Cube("[0, 13, 0]") + "," + Cube("[0, 15, 0]") + "," +
          Cube("[0, 13, 0]", R"("castsShadows": false)") + "," + Cube("[0, 0, 0]", R"("enabled": false)") + "," +
          Cube("[0, 0, 0]", R"("materials": [{"color": "#ffffff80"}])"));
     Draw();

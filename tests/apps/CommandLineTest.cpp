@@ -64,3 +64,10 @@ TEST_F(CommandLineTest, AHeadlessRunPlaysItsScriptInGameTime) {
                 testing::MatchesRegex("Stone 0.000 -5\\.[5-9][0-9]{2} 0.000\n"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() + "/saves/a"));
 }
+
+TEST_F(CommandLineTest, SecondsKeepARunGoingPastItsScript) {
+    const std::string boot = "'" + Host::EngineSettings().contentFolder + "/scenes/boot.json' --headless";
+    folder.Write("empty.txt", "");
+    EXPECT_EQ(Run("korvan-scene", boot, 0), "") << "loading a level takes more than the one frame";
+    EXPECT_EQ(Run("korvan-scene", boot + " --script empty.txt --seconds 0.5", 0), "analytics: level_started 0\n");
+}

@@ -1,4 +1,7 @@
 #include "display/VirtualDisplay.h"
+#include "game/GameRun.h"
+#include "host/input/Screen.h"
+#include "host/ui/Layout.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +17,33 @@ std::string Bytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
+/// The xdotool commands that click a button of the first level, in the window as it opens.
+std::string ClickOn(std::string_view button) {
+    GameRun run;
+    run.Boot();
+    const Host::Vec2 point = Host::Layout::ScreenCenter(run.Find(button)).value();
+    return "mousemove --window %1 " + std::to_string(std::lround(point.x)) + " " +
+           std::to_string(Host::Screen().height - std::lround(point.y)) + " click 1";
+}
+
 } // namespace
+
+TEST(ProgramsTest, TheGameStartsFromAnyFolderTakesARealClickAndEndsInOrder) {
+    const TemporaryFolder home;
+    const VirtualDisplay display;
+    Process game("env XDG_DATA_HOME='" + home.Path() + "' " + Process::Program("korvan"), "/");
+    const std::string started = "analytics: level_started 0\n";
+    ASSERT_TRUE(game.WaitFor(started)) << game.Output();
+
+    // The loading overlay may still be there to take the first click.
+    EXPECT_TRUE(Eventually([&, click = ClickOn("Retry") + " sleep 0.2"] {
+        display.Act(click);
+        return game.Output().find(started + started) != std::string::npos;
+    }));
+    EXPECT_EQ(game.Stop(), 0);
+    EXPECT_THAT(game.Output(), testing::Not(HasSubstr("error: ")));
+    EXPECT_TRUE(std::filesystem::is_directory(home.Path() + "/Korvan"));
+}
 
 TEST(ProgramsTest, AScreenshotNeedsNoDisplayAndShowsWhatTheWindowWould) {
     const TemporaryFolder folder;

@@ -15,6 +15,7 @@
 #include "game/mono/ActiveRagdollMono.h"
 #include "game/mono/WebTipMono.h"
 #include "game/navigation/NavAgentSerialized.h"
+#include "game/templates/TemplateComponents.h"
 #include "game/ui/UISerialized.h"
 #include "host/content/ComponentTypes.h"
 #include "tween/TweenComponents.h"
@@ -27,6 +28,7 @@ using namespace UI;
 
 void RegisterGameComponents(Host::ComponentTypes& types) {
     Korvan::Tween::RegisterTweenComponents(types);
+    Templates::RegisterTemplateComponents(types);
 
     types.Add<Preload, LevelController, LevelSettingsMono, TemplateReferences>();
     types.Add<PlayerSerialized, ActiveRagdollMono, WebRendererMono, WebTipMono>();

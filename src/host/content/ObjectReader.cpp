@@ -75,7 +75,7 @@ void ObjectReader::DescribeComponents(SceneObject& object, const ContentValue& s
         source.Fail("unknown component type");
     const auto add = [&](const ContentValue& fields) {
         Component& component = object.AddComponent(factory);
-        component.Reset();
+        added.push_back(&component);
         authored.push_back({&component, &fields});
     };
     if (source.IsList()) {
@@ -89,6 +89,8 @@ void ObjectReader::DescribeComponents(SceneObject& object, const ContentValue& s
 }
 
 void ObjectReader::ReadFields() {
+    for (Component* component : added)
+        component->Reset();
     for (const auto& [component, source] : authored) {
         bool enabled = component->Enabled();
         FieldVisitor visit;

@@ -25,6 +25,8 @@ private:
 
     SceneObject::List roots;
     std::vector<AuthoredComponent> authored;
+    /// The components that no template brought along.
+    std::vector<Component*> added;
 };
 
 } // namespace Host

@@ -39,7 +39,7 @@ public:
     /// Names the authored fields. This one list reads them from content and copies them when the object is
     /// instantiated; what it does not name is not copied.
     virtual void Fields(FieldVisitor&) {}
-    /// Called when content adds the component, before its fields are read.
+    /// Called when content adds the component: once its object is in place, and before its fields are read.
     virtual void Reset() {}
     /// Called once the file's fields are all read, and again for each instance that overrides one. It may fill in
     /// empty fields, or refuse a value by raising an error, which fails the load with the file and the object.

@@ -36,7 +36,7 @@ TEST(PathMathTest, AWalkerCrossesCornersAndStopsAtBothEnds) {
     };
     PathWalker walker = PathMath::GetStartWalker(Corner);
     for (const auto& [walk, movement, result, after] : moves) {
-        EXPECT_EQ(walk(Corner, walker, movement), result) << movement;
+        EXPECT_EQ(walk(std::span(Corner), walker, movement), result) << movement;
         EXPECT_THAT(walker, IsAt(after.currentIdx, after.currentDistanceToIdx, after.currentPosition)) << movement;
     }
     EXPECT_EQ(PathMath::GetLength(Corner), 20);

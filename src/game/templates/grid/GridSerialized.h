@@ -16,7 +16,7 @@ public:
     /// The cell of this object's grid that is nearest to a point of the world. It works before binding.
     Vector2i NearestCell(Vec3 pos) const;
 
-    GridComp grid{.sizeX = 5, .sizeZ = 5, .cellSize{1}, .cells{}, .transform{}};
+    GridComp grid{.sizeX = 5, .sizeZ = 5, .cellSize{1, 1}, .cells{}, .transform{}};
 };
 
 } // namespace KorvanGame::Templates::Grid

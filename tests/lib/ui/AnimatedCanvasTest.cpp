@@ -27,7 +27,8 @@ struct AnimatedCanvasTest : testing::Test, TestRun {
                     type + R"(", "animationInDuration": 1, "animationOutDuration": 0.5,
                 "container": "Panel", "closeButtons": ["Panel"], "sortingOrder": 7, "backgroundImageForFading": ".",
                 "backgroundImageColor": "#00000000", "backgroundImageFadeColor": "#000000"}},
-            "children": [{"name": "Panel", "components": {"RectTransform": {"anchoredPosition": [3, 5]}, "Button": {}}}]})");
+            "children": [{"name": "Panel",
+                          "components": {"RectTransform": {"anchoredPosition": [3, 5]}, "Button": {}}}]})");
         return FindComponent<AnimatedCanvas>();
     }
 };

@@ -27,7 +27,8 @@ struct ClickTest : testing::Test, TestRun {
         LoadObjects(R"({"name": "Events", "components": {"EventSystem": {}}},
             {"name": "Cover", "components": {"Canvas": {"enabled": false}, "Image": {"color": "#00000000"}}},
             {"name": "Ui", "components": {"Canvas": {"sortingOrder": 1}}, "children": [
-                {"name": "L", "components": {"RectTransform": {"anchoredPosition": [-100, 0]}, "Image": {}, "Button": {}}},
+                {"name": "L", "components": {"RectTransform": {"anchoredPosition": [-100, 0]},
+                                             "Image": {}, "Button": {}}},
                 {"name": "R", "components": {"RectTransform": {"anchoredPosition": [100, 0]}, "Button": {}},
                  "children": [{"name": "Face", "components": {"Image": {}}}]},
                 {"name": "Decoration", "components": {"Image": {"blocksPointer": false}, "Label": {}}}]})");

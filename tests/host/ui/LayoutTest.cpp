@@ -41,8 +41,8 @@ TEST_F(LayoutTest, AnchorsPivotsAndTransformsPlaceAnObjectOnAnyScreen) {
         {"name": "Bar", "components": {"RectTransform": {"anchorMin": [0, 1], "anchorMax": 1, "pivot": [0, 1],
                                                          "anchoredPosition": [20, -10], "sizeDelta": [-40, 60]}},
          "children": [{"name": "Filler", "children": [
-             {"name": "Knob", "components": {"RectTransform": {"anchorMin": [1, 0.5], "anchorMax": [1, 0.5],
-                                                               "anchoredPosition": [-30, 0], "sizeDelta": [40, 10]}}}]}]}]})");
+             {"name": "Knob", "components": {"RectTransform": {
+                 "anchorMin": [1, 0.5], "anchorMax": [1, 0.5], "anchoredPosition": [-30, 0], "sizeDelta": [40, 10]}}}]}]}]})");
     EXPECT_FALSE(Layout::ScreenCenter(Find("World")));
     EXPECT_THAT(CenterOf("Knob"), Near(Vec2(490, 920), 0.01f));
 

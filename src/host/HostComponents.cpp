@@ -20,7 +20,7 @@
 
 namespace Host {
 
-void RegisterHostComponents([[maybe_unused]] ComponentTypes& types) {
+void RegisterHostComponents(ComponentTypes& types) {
     // Physics
     types.Add<RigidBody, BoxCollider, SphereCollider, CapsuleCollider>();
     types.Add<SpringJoint, HingeJoint, FixedJoint, CharacterJoint, ConfigurableJoint>();

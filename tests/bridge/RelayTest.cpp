@@ -100,7 +100,7 @@ TEST_F(RelayTest, AContactBeginsAndEnds) {
     EXPECT_FALSE(child.triggerMono);
 }
 
-TEST_F(RelayTest, TheIkPassReachesTheListenersInOrder) {
+TEST_F(RelayTest, TheIkPassReachesTheListenersInOrderWhileTheEntityLives) {
     LoadLevel(R"({"name": "Actor", "components": {"SceneObjectEntity": {}, "AnimatorSerialized": {"listenIk": true}},
         "children": [{"template": "templates/parts/skeleton.json", "name": "Rig", "components": {"Animator": {
             "controller": {"ikPass": true, "states": {"Idle": {"length": 1, "tracks": {"scale": 1}}}}}}}]})");
@@ -110,6 +110,9 @@ TEST_F(RelayTest, TheIkPassReachesTheListenersInOrder) {
     relay->listeners = {[&](int layer) { calls.push_back(10 + layer); }, nullptr, [&](int) { calls.push_back(20); }};
     Step();
     EXPECT_THAT(calls, ElementsAre(10, 20));
+    SceneObjectEntityExtensions::Unbind(EntityOf("Actor"));
+    Step();
+    EXPECT_TRUE(!relay && FindObject("Rig"));
 }
 
 TEST_F(RelayTest, MissingPartsAreReported) {

@@ -203,3 +203,14 @@ TEST_F(GameUITest, TheLevelCompletePopupLeavesTheRescueUncovered) {
             EXPECT_FALSE(Layout::TopmostAt({270, y * height})) << y << " of " << height;
     }
 }
+
+TEST_F(GameUITest, AButtonThatOutlivesItsWorldDoesNothing) {
+    Bridge::SceneObjectEntityExtensions::Unbind(EntityNamed("Settings"));
+    Destroy(FindComponent<LevelController>());
+    Destroy(Find("Ragdoll"));
+    Step(2);
+    const std::size_t roots = Scene::Current().Roots().size();
+    Tap("Settings");
+    Wait(0.1f);
+    EXPECT_EQ(Scene::Current().Roots().size(), roots);
+}

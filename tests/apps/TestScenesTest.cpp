@@ -39,6 +39,19 @@ TEST(TestScenesTest, TheTweenDemoLogsItsThreeLinesInOrder) {
     EXPECT_THAT(Play("tween", "wait 11"), ContainsRegex("Movement Complete.*Start Jump.*Shake Start"));
 }
 
+TEST(TestScenesTest, ThePathAndSplineScenesHaveNothingToComplainOf) {
+    for (const char* scene : {"path", "spline"})
+        EXPECT_EQ(Play(scene, "move 270 480\nwait 0.1"), "") << scene;
+}
+
+TEST(TestScenesTest, ASliderOfThePeriodicSceneGoesToAndFro) {
+    const std::string log = Play("periodic", "print Linear\nwait 2\nprint Linear\nwait 2\nprint Linear");
+    const std::vector<Vec3> slider = Printed(log, "Linear");
+    ASSERT_EQ(slider.size(), 3u);
+    EXPECT_GT(Distance(slider[1], slider[0]), 5.5f);
+    EXPECT_THAT(slider[2], Near(slider[0], 0.01f));
+}
+
 TEST(TestScenesTest, KeysMoveThePlayerOfTheCameraScene) {
     const std::string log = Play("camera", R"(
         key w down

@@ -51,6 +51,7 @@ void Camera::Fields(FieldVisitor& visit) {
     visit("fieldOfView", fieldOfView);
     visit("nearPlane", nearPlane);
     visit("farPlane", farPlane);
+    visit("showsGizmos", showsGizmos);
 }
 
 void Camera::OnValidate() {

@@ -14,6 +14,8 @@ public:
     float fieldOfView = 60;
     float nearPlane = 0.3f;
     float farPlane = 1000;
+    /// Shows gizmos and debug lines unasked, for a scene whose point they are.
+    bool showsGizmos = false;
 
     /// The camera that the scene is drawn through: the first that is enabled. False when there is none.
     static Ref<Camera> Main();

@@ -37,7 +37,7 @@ struct FlatVertex {
 
 /// All that one frame shows, as plain data. Keep one and hand it to every `Engine::Step`: it reuses its memory.
 struct DrawList {
-    /// Set by the list's owner: whether gizmos and debug lines are gathered too.
+    /// Set by the list's owner: whether gizmos and debug lines are gathered too. The camera may also ask for them.
     bool showGizmos = false;
 
     /// In pixels.

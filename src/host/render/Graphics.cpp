@@ -17,7 +17,7 @@ struct Queue {
 
 void Gather(DrawList& list) {
     ActiveList<Drawable>::ForEach([&](Drawable& drawable) { drawable.AddTo(list); });
-    if (list.showGizmos) {
+    if (list.showGizmos || Camera::Main()->showsGizmos) {
         list.debugLines = DebugDraw::Lines();
         Gizmos::Gather(list);
     }

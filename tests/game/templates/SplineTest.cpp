@@ -159,6 +159,7 @@ TEST_F(SplineTest, ContentWithBrokenOrEndlessCurvesIsRefused) {
 
 TEST_F(SplineTest, TheSceneShowsEvenStepsAndLogsNoLongOne) {
     ASSERT_TRUE(engine->LoadScene("scenes/test-spline.json"));
+    list.showGizmos = false; // The scene asks for them itself.
     Draw();
     ASSERT_EQ(list.debugLines.size(), 44 + 40u);
     EXPECT_THAT(Solids(Colors::Green), ElementsAre(Near(list.debugLines[20].from), Near(list.debugLines[44 + 5].from)));

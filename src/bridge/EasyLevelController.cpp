@@ -12,9 +12,17 @@ using namespace Ecs;
 void EasyLevelController::Awake() {
     gameWorld = std::make_unique<World>();
     systemManager = std::make_unique<SystemManager>(gameWorld.get());
-    AddSystems();
-    record = true;
-    OnInject();
+    try {
+        AddSystems();
+        record = true;
+        OnInject();
+    } catch (...) {
+        // The host goes on calling, and systems whose fields were never filled must not run.
+        systemManager = std::make_unique<SystemManager>(gameWorld.get());
+        replaySystem = nullptr;
+        record = true;
+        throw;
+    }
     systemManager->Awake();
 }
 

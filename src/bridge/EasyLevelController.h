@@ -9,6 +9,7 @@ namespace Korvan::KorvanEcsEngineIntegration {
 class ReplaySystem;
 
 /// The base of a level's one controller. It owns the world and its systems, and hands them the host's frames.
+/// An error in `AddSystems` or `OnInject` leaves it without systems.
 class EasyLevelController : public Host::Behaviour {
 public:
     /// These two exist once the controller has woken.

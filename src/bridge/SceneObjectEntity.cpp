@@ -4,6 +4,7 @@
 #include "bridge/authoring/SerializedComponent.h"
 #include "bridge/components/TransformComp.h"
 #include "ecs/world/World.h"
+#include "host/core/Errors.h"
 #include "host/scene/Scene.h"
 
 #include <stdexcept>
@@ -16,7 +17,7 @@ using namespace Host;
 namespace {
 
 Entity BindRoot(World& world, Entity entity, const SceneObject& instance) {
-    instance.GetComponent<SceneObjectEntity>()->CreateEntity(world, entity);
+    SceneObjectEntity::Of(instance).CreateEntity(world, entity);
     return entity;
 }
 
@@ -28,6 +29,13 @@ Entity BindView(World& world, SceneObjectEntity& view) {
 }
 
 } // namespace
+
+SceneObjectEntity& SceneObjectEntity::Of(const SceneObject& object) {
+    const Ref<SceneObjectEntity> binding = object.GetComponent<SceneObjectEntity>();
+    if (!binding)
+        throw Host::NullReferenceError("\"" + object.Name() + "\" has no SceneObjectEntity");
+    return *binding;
+}
 
 void SceneObjectEntity::CreateEntity(World& world, Entity e) {
     entity = e;

@@ -14,6 +14,9 @@ class SceneObjectEntityPool;
 /// Binds its scene object to an entity. The entity then owns the object: see `TransformComp`.
 class SceneObjectEntity final : public Host::Behaviour {
 public:
+    /// The object's first binding. Raises `Host::NullReferenceError` if it has none.
+    static SceneObjectEntity& Of(const Host::SceneObject& object);
+
     /// Gives `e` a `TransformComp`, then the components of this object's authoring behaviours, in their order.
     void CreateEntity(Ecs::World& world, Ecs::Entity e);
 

@@ -19,7 +19,7 @@ SceneObjectEntity& SceneObjectEntityPool::GetView() {
     for (; !view && !availableViews.empty(); availableViews.pop_back())
         view = availableViews.back();
     if (!view)
-        view = Instantiate(*objectTemplate, *container).GetComponent<SceneObjectEntity>();
+        view = SceneObjectEntity::Of(Instantiate(*objectTemplate, *container));
     view->owner = weak_from_this();
     return *view;
 }

@@ -82,6 +82,8 @@ TEST_F(BindingTest, TheCreationFamilyPosesAndBinds) {
 
     const SceneObject& bare = Template("bare.json", R"({"name": "Bare"})");
     EXPECT_THROW(SceneObjectEntity::CreateEntity(world, bare), Host::NullReferenceError);
+    EXPECT_THAT([&] { SceneObjectEntity::CreateEntityPooled(world, bare); },
+                testing::ThrowsMessage<Host::NullReferenceError>(testing::HasSubstr("Bare")));
     EXPECT_THROW(SceneObjectEntity::CreateEntityRecursive(world, bare), std::out_of_range);
 }
 

@@ -44,6 +44,19 @@ TEST_F(ControllerTest, HandsEveryMomentOfTheHostToTheSystems) {
                                    "update 0.005000", "late", "destroy"));
 }
 
+TEST_F(ControllerTest, SystemsThatWereNeverFilledNeverRun) {
+    Diary diary;
+    Plan().onInject = [&](ImprovisedController& controller) {
+        controller.Manager().Inject(&diary);
+        controller.Manager().Inject(&diary);
+    };
+    LoadLevel<Diarist>();
+    Step(2);
+    LoadObjects("");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("already injected")));
+    EXPECT_THAT(diary, ElementsAre());
+}
+
 TEST_F(ControllerTest, PlayingWithoutAReplaySystemIsAnError) {
     Plan().onInject = [](ImprovisedController& controller) { controller.record = false; };
     LoadPlanned();

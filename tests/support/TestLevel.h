@@ -52,7 +52,7 @@ struct TestLevel : testing::Test, TestRun {
     static Host::Transform& TransformOf(std::string_view name) { return Find(name).GetTransform(); }
 
     static Korvan::Ecs::Entity EntityOf(std::string_view name) {
-        return Find(name).GetComponent<Bridge::SceneObjectEntity>()->entity;
+        return Bridge::SceneObjectEntity::Of(Find(name)).entity;
     }
 
     /// The T of the first entity that has one; some system must have a filter for T alone.

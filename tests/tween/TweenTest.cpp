@@ -47,33 +47,15 @@ TEST_F(TweenTest, EachBuilderPassesThroughItsMiddleToItsEnd) {
         void (*build)(TweenFactory&);
         Pose middle, end;
     } cases[] = {
-        {[](auto& f) {
-             f.Move(1, {0, 4, 0}, SmoothStart2);
-         },
-         at({1, 1, 0}), at({1, 4, 0})},
-        {[](auto& f) {
-             f.MoveTo(1, {3, 0, 0}, Linear);
-         },
-         at({2, 0, 0}), at({3, 0, 0})},
-        {[](auto& f) {
-             f.PunchMove(1, {0, 2, 0}, Linear);
-         },
-         at({1, 1, 0}), start},
-        {[](auto& f) {
-             f.Jump(1, {0, 2, 0});
-         },
-         at({1, 2, 0}), start},
-        {[](auto& f) {
-             f.JumpTo(1, {3, 0, 0}, {0, 2, 0});
-         },
-         at({2, 2, 0}), at({3, 0, 0})},
+        {[](auto& f) { f.Move(1, Vec3(0, 4, 0), SmoothStart2); }, at({1, 1, 0}), at({1, 4, 0})},
+        {[](auto& f) { f.MoveTo(1, Vec3(3, 0, 0), Linear); }, at({2, 0, 0}), at({3, 0, 0})},
+        {[](auto& f) { f.PunchMove(1, Vec3(0, 2, 0), Linear); }, at({1, 1, 0}), start},
+        {[](auto& f) { f.Jump(1, Vec3(0, 2, 0)); }, at({1, 2, 0}), start},
+        {[](auto& f) { f.JumpTo(1, Vec3(3, 0, 0), Vec3(0, 2, 0)); }, at({2, 2, 0}), at({3, 0, 0})},
         {[](auto& f) { f.Rotate(1, Roll(90), Linear); }, turned(Roll(45) * Tilt), turned(Roll(90) * Tilt)},
         {[](auto& f) { f.RotateTo(1, NoRotation, Linear); }, turned(Euler({45, 0, 0})), turned(NoRotation)},
         {[](auto& f) { f.RotateSwing(2, Roll(48), 1); }, turned(Roll(-27) * Tilt), start},
-        {[](auto& f) {
-             f.Scale(1, {1, 2, 3}, Linear);
-         },
-         scaled({2, 3, 4}), scaled({2, 4, 6})},
+        {[](auto& f) { f.Scale(1, Vec3(1, 2, 3), Linear); }, scaled({2, 3, 4}), scaled({2, 4, 6})},
         {[](auto& f) { f.ScaleTo(1, Vec3(4), Linear); }, scaled(Vec3(3)), scaled(Vec3(4))},
         {[](auto& f) { f.PunchScale(1, Vec3(2), Linear); }, scaled(Vec3(3)), start},
         {[](auto& f) { f.ShakeScale(1, 0.5f, 0.5f, 3); }, scaled(Vec3(3)), start},
@@ -160,6 +142,11 @@ TEST_F(TweenTest, ALocalChainRidesOnItsParentAndItsTagLeavesWithIt) {
     Chain(entity).MoveTo(0.5f, Vec3(0), Linear).Start();
     Wait(1);
     EXPECT_THAT(child.Position(), Near(Vec3(0)));
+
+    // The tag is removed from within the entity's own stripping.
+    TweenExtensions::Tween(entity, true).Wait(1).Start();
+    entity.RemoveAllComponents();
+    EXPECT_FALSE(entity.HasComponent<LocalTweenComp>() || entity.HasComponent<Bridge::TransformComp>());
 }
 
 TEST_F(TweenTest, DestroyingAndUnbindingEndTheChainAtItsLastPose) {

@@ -1,5 +1,6 @@
 #include "game/navigation/NavAgentSerialized.h"
 
+#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 namespace KorvanGame::SerializedComponents {
@@ -20,8 +21,7 @@ void NavAgentSerialized::Fields(Host::FieldVisitor& visit) {
 }
 
 void NavAgentSerialized::OnValidate() {
-    if (!agent)
-        throw std::invalid_argument("agent must be set");
+    Require("agent", agent);
 }
 
 } // namespace KorvanGame::SerializedComponents

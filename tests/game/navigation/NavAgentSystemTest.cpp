@@ -1,48 +1,28 @@
 #include "game/navigation/NavAgentSystem.h"
 
-#include "bridge/EasyLevelController.h"
-#include "bridge/SceneObjectEntity.h"
-#include "bridge/systems/LevelLoadingSystem.h"
 #include "game/GameComponents.h"
-#include "host/content/ComponentTypes.h"
-#include "support/Near.h"
-#include "support/TestRun.h"
+#include "support/TestLevel.h"
 
 using namespace Host;
 using namespace KorvanGame;
 
 namespace {
 
-class NavController final : public Bridge::EasyLevelController {
-    void OnInject() override {}
-    void AddSystems() override {
-        systemManager->AddSystem<Bridge::LevelLoadingSystem>(0);
-        systemManager->AddSystem<Systems::NavAgentSystem>(0);
-    }
-};
-
 /// The parameter is the rigid body's fields.
-struct NavAgentSystemTest : testing::TestWithParam<const char*>, TestRun {
-    NavAgentSystemTest()
-        : TestRun([](ComponentTypes& types) {
-              RegisterGameComponents(types);
-              types.Add<NavController>();
-          }) {
-        LoadObjects(R"(
-            {"name": "Level", "components": {"NavController": {}}},
+struct NavAgentSystemTest : TestLevel, testing::WithParamInterface<const char*> {
+    NavAgentSystemTest() : TestLevel(RegisterGameComponents) {
+        LoadLevel<Systems::NavAgentSystem>(R"(
             {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"size": [20, 1, 20]}}},
             {"name": "Wall", "position": [-1, 1.5, 0], "components": {"BoxCollider": {"size": [8, 3, 1]}}},
             {"name": "Walker", "position": [0, 1, 5], "components": {
                 "CapsuleCollider": {}, "NavAgent": {}, "SceneObjectEntity": {}, "RigidBodySerialized": {},
                 "NavAgentSerialized": {"agent": ".", "active": true, "turningSpeed": 500},
-                "RigidBody": {)" +
-                    std::string(GetParam()) + "}}}");
+                "RigidBody": {)" + std::string(GetParam()) +
+                                           "}}}");
         Nav().targetPos = {0, 1, -5};
     }
 
-    static NavAgentComp& Nav() {
-        return Find("Walker").GetComponent<Bridge::SceneObjectEntity>()->entity.GetComponent<NavAgentComp>();
-    }
+    static NavAgentComp& Nav() { return EntityOf("Walker").GetComponent<NavAgentComp>(); }
     static RigidBody& Body() { return *Find("Walker").GetComponent<RigidBody>(); }
 };
 
@@ -78,7 +58,7 @@ TEST_P(NavAgentSystemTest, ItTurnsAtAFixedRateAndKeepsItsStoppingDistance) {
 TEST_P(NavAgentSystemTest, AnInactiveAgentOnlyFollowsItsBody) {
     Nav().active = false;
     Nav().agent->SetDestination(Nav().targetPos);
-    Find("Walker").GetTransform().SetPosition({3, 1, 5});
+    TransformOf("Walker").SetPosition({3, 1, 5});
     Wait(1);
     EXPECT_THAT(Body().Position(), Near(Vec3(3, 1, 5), 0.05f));
     EXPECT_THAT(Body().Rotation(), Near(NoRotation, 1));

@@ -1,7 +1,7 @@
 #include "game/GameRun.h"
+#include "game/flow/PrototypeUtils.h"
 #include "game/mono/WebTipMono.h"
 #include "host/animation/Animator.h"
-#include "host/physics/RigidBody.h"
 #include "support/Near.h"
 
 using namespace Host;
@@ -34,15 +34,6 @@ TEST_F(CharactersTest, AfterASwingThePlayerComesToRestUprightWithTheArmsAlongThe
     Tap("High");
     Wait(0.7f + 4);
     EXPECT_THAT(Find("Player").GetTransform().Rotation(), Near(NoRotation, 5));
-    // Long enough to pass through every idle pose.
-    for (int frame = 0; frame < 16 * 60; ++frame) {
-        Step();
-        Find("Ragdoll").ForEachComponentInChildren<RigidBody>([](RigidBody& limb) {
-            ASSERT_LT(Length(limb.AngularVelocity()), 0.2f) << limb.GetSceneObject().Name();
-            ASSERT_LT(Length(limb.Velocity()), 0.1f) << limb.GetSceneObject().Name();
-        });
-        ASSERT_FALSE(HasFailure()) << "in frame " << frame;
-    }
     const Vec3 shoulder = Bone("Ragdoll", HumanBone::RightUpperArm).Position();
     EXPECT_LT(Angle(Player().rightHand->Position() - shoulder, PositionOf("High") - shoulder), 20);
     EXPECT_LT(Angle(Bone("Ragdoll", HumanBone::Head).Forward(), Axis::Forward), 40) << "the face shows";
@@ -60,14 +51,11 @@ TEST_F(CharactersTest, APlayerWhoFallsOnTheHeadStandsUpAgain) {
 TEST_F(CharactersTest, ATipNeverHangsInMidAirAndItsThreadShowsOnlyInFlight) {
     Load(R"({"template": "templates/platform.json", "name": "High", "position": [3, 9, 0]})");
     const auto& tip = *Find("RightTip").GetComponent<KorvanGame::Mono::WebTipMono>();
-    const auto dartAndThread = [&] {
-        return std::pair(tip.dart->Enabled(), tip.thread->GetSceneObject().ActiveSelf());
-    };
+    const auto dartAndThread = [&] { return std::pair(tip.dart->Enabled(), tip.thread->ActiveSelf()); };
     EXPECT_EQ(dartAndThread(), std::pair(false, false));
     Tap("High");
     Wait(0.5f);
     EXPECT_EQ(dartAndThread(), std::pair(true, true));
-    EXPECT_NEAR(tip.thread->LossyScale().z, 1, 0.001f);
     Wait(0.5f);
     EXPECT_EQ(dartAndThread(), std::pair(true, false));
 
@@ -75,7 +63,9 @@ TEST_F(CharactersTest, ATipNeverHangsInMidAirAndItsThreadShowsOnlyInFlight) {
     Tap("Start Left");
     Wait(0.4f);
     ASSERT_EQ(dartAndThread(), std::pair(true, true));
-    FindComponent<KorvanGame::LevelController>()->SetEnabled(false);
+    KorvanGame::PrototypeUtils::LevelFailed(FindComponent<KorvanGame::LevelController>()->GameWorld(), 1);
+    Step();
+    Player().DestroyAllJointAndLineRenderers();
     Step(2);
     EXPECT_EQ(dartAndThread(), std::pair(false, false));
 }

@@ -18,8 +18,8 @@ public:
 
     static std::string Platform(const std::string& name, float x, float y) { return Place("platform", name, x, y); }
 
-    static std::string Lever(float x, float y, const std::string& gate) {
-        return Place("lever", "Lever", x, y,
+    static std::string Lever(float x, float y, const std::string& gate, const std::string& name = "Lever") {
+        return Place("lever", name, x, y,
                      R"(, "components": {"WebButtonSerialized": {"actionSceneObjectEntities": [")" + gate + "\"]}}");
     }
 
@@ -46,7 +46,7 @@ public:
     static std::multiset<std::string> Held() {
         std::multiset<std::string> names;
         for (const auto web : Host::FindComponents<KorvanGame::WebRendererMono>())
-            if (web->connectedPlatform && !web->isInTransition)
+            if (web->HasLanded())
                 names.insert(web->connectedPlatform->GetSceneObject().Name());
         return names;
     }

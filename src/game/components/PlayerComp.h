@@ -26,7 +26,7 @@ struct PlayerComp {
     Transform& Plumber(bool isLeft) const { return *(isLeft ? leftHandPlumber : rightHandPlumber); }
     Ref<WebRendererMono>& LastWeb(bool isLeft) { return isLeft ? lastLeftWebRenderer : lastRightWebRenderer; }
     /// Whether that hand's web has landed on a platform.
-    bool IsHolding(bool isLeft) { return LastWeb(isLeft) && !LastWeb(isLeft)->isInTransition; }
+    bool IsHolding(bool isLeft) { return LastWeb(isLeft) && LastWeb(isLeft)->HasLanded(); }
 
     /// Puts a tip at `plumberDestPos`, pointing away from the end of its line.
     void UpdatePlumber(bool isLeft, Vec3 lineRendererDestPos, Vec3 plumberDestPos) const;

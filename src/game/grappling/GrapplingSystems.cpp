@@ -1,5 +1,6 @@
 #include "game/grappling/GrapplingSystems.h"
 
+#include "game/mono/WebTipMono.h"
 #include "lib/debug/KorDebug.h"
 
 using namespace Host;
@@ -14,6 +15,8 @@ void DrawWeb(const PlayerComp& player, const ShotPhase& phase, Vec3 tip) {
     phase.webRenderer->UpdateLine(hand, lineEnd);
     player.UpdatePlumber(phase.isLeft, lineEnd, tip);
     phase.webRenderer->FitCollider(hand, tip);
+    if (const auto looks = player.Plumber(phase.isLeft).GetSceneObject().GetComponent<WebTipMono>())
+        looks->web = phase.webRenderer;
 }
 
 void DrawWebToward(const PlayerComp& player, const ShotPhase& phase, Vec3 destination, float partOfTheWay) {

@@ -1,5 +1,6 @@
 #include "game/mono/ActiveRagdollMono.h"
 
+#include "game/authoring/Required.h"
 #include "host/animation/Animator.h"
 #include "host/content/Fields.h"
 #include "host/physics/RigidBody.h"
@@ -54,8 +55,8 @@ void ActiveRagdollMono::Fields(FieldVisitor& visit) {
 }
 
 void ActiveRagdollMono::OnValidate() {
-    if (!referenceRoot || !ragdollRoot)
-        throw std::invalid_argument("referenceRoot and ragdollRoot must be set");
+    Require("referenceRoot", referenceRoot);
+    Require("ragdollRoot", ragdollRoot);
     JointDrive{spring, positionDamper, maximumForce}.OnValidate();
     if (rigidbodyDrag < 0)
         throw std::invalid_argument("rigidbodyDrag must not be negative");

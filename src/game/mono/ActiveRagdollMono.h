@@ -12,8 +12,8 @@ namespace KorvanGame::Mono {
 /// the bone of the same name under `referenceRoot`. When it wakes, its object becomes a root of the scene.
 class ActiveRagdollMono final : public Host::Behaviour {
 public:
-    Host::Ref<Host::Transform> referenceRoot;
-    Host::Ref<Host::Transform> ragdollRoot;
+    Ref<Transform> referenceRoot;
+    Ref<Transform> ragdollRoot;
     /// The joints' drives, from the next frame on. With no spring and no force the body hangs limp.
     float spring = 100;
     float maximumForce = 0.5f;
@@ -30,9 +30,9 @@ public:
 
 private:
     struct Limb {
-        Host::Ref<Host::ConfigurableJoint> joint;
-        Host::Ref<Host::Transform> reference;
-        Host::Quat initRotation;
+        Ref<Host::ConfigurableJoint> joint;
+        Ref<Transform> reference;
+        Quat initRotation;
     };
 
     void Awake() override;

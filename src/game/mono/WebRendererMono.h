@@ -16,6 +16,8 @@ public:
     /// True from a shot at a platform until the web lands.
     bool isInTransition = false;
 
+    bool HasLanded() const { return connectedPlatform && !isInTransition; }
+
     /// Draws a web whose end is moving.
     void UpdateLine(Vec3 startPos, Vec3 endPos);
     /// Draws a web that has landed. Its wobble dies down to a faint, still ripple.

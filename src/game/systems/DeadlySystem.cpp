@@ -17,8 +17,11 @@ void DeadlySystem::Kill(Entity player, float hitEffectScale) {
     player.GetComponent<Bridge::AnimatorComp>().animator->SetEnabled(false);
     PlayerComp::DestroyAllJointAndLineRenderers();
     PlayerComp::DeactivateActiveRagdollAndAddForce();
+    Host::RigidBody& body = *player.GetComponent<PlayerComp>().connectedJoint;
+    // The low weight that stands a living player up would stand a limp one up too.
+    body.ResetCenterOfMass();
 
-    const Vec3 spine = player.GetComponent<PlayerComp>().connectedJoint->GetTransform().Position();
+    const Vec3 spine = body.GetTransform().Position();
     SceneObject& effect = Host::Instantiate(*templateReferences->enemyHitEffectTemplate, spine, Host::NoRotation);
     effect.GetTransform().SetLocalScale(Vec3(hitEffectScale));
     Host::Destroy(effect, HitEffectLifeTime);

@@ -13,6 +13,8 @@
 #include "host/scene/Scene.h"
 #include "lib/utils/TransformExtensions.h"
 
+#include <stdexcept>
+
 using namespace Host;
 using KorvanLib::Utils::Timer;
 
@@ -32,6 +34,11 @@ void TurnToward(Transform& transform, Quat rotation, const Timer& timer) {
 
 void FinishSystem::Fields(Ecs::FieldVisitor& visit) {
     visit(triggeredFinishFilter, finishFilter, playerLandFilter, finishCameraMovementFilter, levelState);
+}
+
+void FinishSystem::Awake() {
+    if (!finishFilter->IsEmpty() && finishCameraMovementFilter->IsEmpty())
+        throw std::logic_error("the finish needs a camera with a FinishCameraMovementSerialized");
 }
 
 void FinishSystem::Update() {

@@ -13,6 +13,7 @@ namespace KorvanGame::Systems {
 class FinishSystem final : public Ecs::System {
 public:
     void Fields(Ecs::FieldVisitor& visit) override;
+    void Awake() override;
     void Update() override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "game/components/HandIKComps.h"
 
+#include <stdexcept>
+
 using namespace Host;
 
 namespace KorvanGame::Systems {
@@ -22,6 +24,8 @@ void Reach(Animator& animator, IKGoal hand, const HandGoal* goal) {
 } // namespace
 
 void PlayerIKSystem::Awake() {
+    if (playerFilter->IsEmpty() || !playerFilter->Get3(0).ikListener)
+        throw std::logic_error("the level needs a player, with an AnimatorSerialized that has listenIk set");
     playerFilter->Get3(0).ikListener->listeners.push_back([this](int ikIdx) { UpdatePlayerIK(ikIdx); });
 }
 

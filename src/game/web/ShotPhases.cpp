@@ -63,7 +63,9 @@ void AddWebSpring(const PlayerComp& player, Transform& platform) {
 }
 
 void ShotPhase::RestHand(Entity player) const {
-    if (!player.GetComponent<PlayerComp>().LastWeb(isLeft))
+    if (const Ref<WebRendererMono> held = player.GetComponent<PlayerComp>().LastWeb(isLeft))
+        SetHandGoal(player, isLeft, *held->connectedPlatform);
+    else
         RemoveHandGoal(player, isLeft);
 }
 

@@ -18,7 +18,7 @@ struct ShotPhase {
     /// True only the first time, so that a phase is never finished twice.
     bool MarkFinished() { return !std::exchange(isFinished, true); }
 
-    /// Takes away the shooting hand's goal, unless that hand is on a platform.
+    /// The shooting hand loses its goal, or turns back to the platform that it has shot at meanwhile.
     void RestHand(Entity player) const;
 };
 

@@ -35,7 +35,10 @@ struct Outcome : SmallLevel {
         Wait(0.3f);
         EXPECT_TRUE(FindObject("Restart"));
 
-        Play("wait 1 \n tap Restart");
+        Wait(5);
+        EXPECT_LT(std::abs(Find("Player").GetTransform().Up().y), 0.1f) << "the body stays down";
+
+        Tap("Restart");
         WaitForLoad();
         EXPECT_FALSE(State().IsLevelOver());
         EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right"));
@@ -148,6 +151,16 @@ TEST_P(Outcome, ALevelWithALeverAGateAndAnEnemyIsWon) {
             wait 5)");
     EXPECT_FALSE(State().levelFailed);
     EXPECT_TRUE(FindObject("Continue"));
+}
+
+TEST(LevelContent, AMissingPlayerOrClosingViewIsReportedWhenTheLevelWakes) {
+    GameRun run;
+    const std::string level = R"({"template": "templates/finish.json"},
+        {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {}}})";
+    run.LoadObjects(level);
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(testing::HasSubstr("needs a player")));
+    run.LoadObjects(level + R"(, {"template": "templates/player.json"})");
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(testing::HasSubstr("needs a camera")));
 }
 
 TEST(Bezier, PointListsHoldBothEnds) {

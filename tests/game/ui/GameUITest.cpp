@@ -166,6 +166,13 @@ TEST_F(GameUITest, RetryReloadsTheLevelBehindAnOverlayThatTakesAllClicks) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(GameUITest, ALevelLoadedDuringAPauseRuns) {
+    OpenSettings();
+    CustomSceneManager::RestartLevel();
+    WaitForLoad();
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(GameUITest, TheOutcomePopupsCannotBeClosedAndLeadOn) {
     const std::string content = folder.Path() + "/content";
     std::filesystem::copy(Content::Current().folder, content, std::filesystem::copy_options::recursive);

@@ -16,22 +16,54 @@ namespace {
 
 struct WebShot : SmallLevel {
     static std::size_t WebCount() { return FindComponents<WebRendererMono>().size(); }
+
+    /// In radians a second, from one frame's picture to the next.
+    float FastestLimbWithin(int seconds) {
+        std::vector<std::pair<Ref<Transform>, Quat>> limbs;
+        for (const Ref<RigidBody> limb : Find("Ragdoll").GetComponentsInChildren<RigidBody>())
+            limbs.emplace_back(limb->GetTransform(), limb->GetTransform().Rotation());
+        float fastest = 0;
+        for (int frame = 0; frame * frameTime < seconds; ++frame) {
+            Step();
+            for (auto& [limb, before] : limbs) {
+                const Quat turn = Inverse(std::exchange(before, limb->Rotation())) * limb->Rotation();
+                fastest = std::max(fastest, 2 * Length(Vec3(turn.x, turn.y, turn.z)) / frameTime);
+            }
+        }
+        return fastest;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Mode, WebShot, testing::Bool(), SmallLevel::ModeName);
 
 } // namespace
 
-TEST_P(WebShot, AnIdlePlayerComesToRestBelowTheMiddleOfItsPlatforms) {
-    Load({Platform("A", 3, 9)});
-    Tap("A");
-    Wait(0.7f + 4);
-    EXPECT_THAT(PositionOf("Player"), Near(Vec3(0.5f, 6.5f - 9.81f / 20, 0), 0.05f));
-    for (int frame = 0; frame < 240; ++frame) {
-        Step();
-        ASSERT_LT(Length(Player().connectedJoint->Velocity()), 0.02f);
-        for (const Ref<RigidBody> limb : Find("Ragdoll").GetComponentsInChildren<RigidBody>())
-            ASSERT_LT(Length(limb->AngularVelocity()), 0.8f) << limb->GetSceneObject().Name() << ", frame " << frame;
+TEST_P(WebShot, AHangingPlayerIsAtRestWithinFourSecondsAndNoLimbShakes) {
+    // The springs carry the player's weight half a unit below the middle of two platforms, or a whole one below one.
+    const struct {
+        const char* taps;
+        int framesPerSecond;
+        Vec3 restsAt;
+    } hangs[] = {
+        {"", 60, {0, 3.51f, 0}},
+        {"tap A", 30, {0.5f, 6.01f, 0}},
+        {"tap A \n wait 1.5 \n tap B", 144, {0.5f, 9.51f, 0}},
+        {"tap A \n wait 1.5 \n tap Lever", 60, {3, 8.02f, 0}},
+    };
+    for (const auto& [taps, framesPerSecond, restsAt] : hangs) {
+        SCOPED_TRACE(taps);
+        frameTime = 1.0f / framesPerSecond;
+        Load({Platform("A", 3, 9), Platform("B", -2, 11), Place("gate", "Gate", 10, 20), Lever(4, 7, "Gate")});
+        Play(taps);
+        Wait(0.7f + 4);
+        EXPECT_THAT(PositionOf("Player"), Near(restsAt, 0.02f));
+        EXPECT_LT(Length(Player().connectedJoint->Velocity()), 0.02f);
+
+        // The idle poses, which take 16 seconds to come round, themselves turn a limb at up to 0.2.
+        EXPECT_LT(FastestLimbWithin(16), 0.22f);
+        Find("Model").GetComponent<Animator>()->SetEnabled(false);
+        Wait(1);
+        EXPECT_LT(FastestLimbWithin(1), 0.005f) << "with the pose held, whatever still moves is a shake";
     }
 }
 
@@ -81,6 +113,81 @@ TEST_P(WebShot, ALandedWebRunsFromTheHandToThePlatformAndStopsWobbling) {
     const Bounds bounds = web.GetSceneObject().GetComponentInChildren<BoxCollider>()->WorldBounds();
     EXPECT_THAT(bounds.center, Near(Vec3(0, 1.15f, 0)));
     EXPECT_THAT(bounds.extents, Near(Vec3(web.lineRenderer->endWidth / 2, 1.15f, 0.5f)));
+}
+
+TEST_P(WebShot, AFlyingWebWavesFiveTimesAsWideAndTheSameInEveryFrame) {
+    Load({});
+    WebRendererMono& web = *Player().lastLeftWebRenderer;
+    web.UpdateLine(Vec3(0), Axis::Up);
+    web.UpdateLine(Vec3(0), Axis::Up * 0.5f);
+    const float wave = 5 * 0.5f / 60 * 0.5f * std::sin(0.5f + 0.5f * (2 * frameTime / 0.25f + 5) * Pi);
+    EXPECT_THAT(web.lineRenderer->positions,
+                ElementsAre(Near(Vec3(0)), Near(Vec3(wave, 0.25f, 0), 1e-6f), Near(Vec3(0, 0.5f, 0))));
+}
+
+TEST_P(WebShot, AWebForALeverTrailsItsTipOrLeavesTheHandAsAShortPiece) {
+    Load({Place("gate", "Gate", 10, 20), Lever(3, 13, "Gate")});
+    Play("tap Lever \n wait 0.45");
+    const auto& line = FindComponents<WebRendererMono>().back()->lineRenderer->positions;
+    const Vec3 hand = Player().rightHand->Position();
+    // The web has flown for 0.3 of its 0.5 seconds.
+    const Vec3 head = Lerp(hand, PositionOf("Lever"), 0.6f);
+    const Vec3 forward = Normalized(head - hand);
+    EXPECT_THAT(line.front(), Near(GetParam() ? hand : head - forward * 1.5f, 0.4f));
+    EXPECT_THAT(line.back(), Near(GetParam() ? head - forward : head, 0.4f));
+    EXPECT_NEAR(Distance(line.back(), GetParam() ? Player().rightHandPlumber->Position() : line.front()),
+                GetParam() ? 1 : 1.5f, 0.001f);
+}
+
+TEST_P(WebShot, APlayerIsDampedOnlyWhileAWebHolds) {
+    Load({Platform("A", 2, 9), Platform("B", -2, 9)});
+    const auto drags = [] {
+        return std::pair(Player().connectedJoint->Drag(), Player().connectedJoint->AngularDrag());
+    };
+    Tap("A");
+    EXPECT_EQ(drags(), std::pair(5.0f, 10.0f));
+    Tap("B");
+    EXPECT_EQ(drags(), std::pair(0.0f, 0.05f));
+    Wait(0.7f);
+    EXPECT_EQ(drags(), std::pair(5.0f, 10.0f));
+}
+
+TEST_P(WebShot, QuickShotsAtLeversAndEnemiesAllTakeEffectAndLeaveNothingBehind) {
+    const char* const gates[] = {"Gate", "Other Gate"};
+    std::string targets[] = {"Lever", "Other Lever", "Guard", "Other Guard", "A", "B"};
+    Random random(2);
+    for (int round = 0; round < 30; ++round) {
+        Load({Place("gate", gates[0], 10, 20), Lever(4, 7, gates[0]), Place("gate", gates[1], 10, 30),
+              Lever(-4, 7, gates[1], "Other Lever"), Place("enemy", "Guard", 3, 10),
+              Place("enemy", "Other Guard", -3, 10), Platform("A", 1, 6), Platform("B", -1, 6)});
+        const Entity guards[] = {EntityNamed("Guard"), EntityNamed("Other Guard")};
+        for (std::string& target : targets)
+            std::swap(target, targets[random.Range(0, 6)]);
+        for (const std::string& target : targets) {
+            Tap(target);
+            Step(random.Range(0, 30));
+        }
+        Wait(2);
+
+        SCOPED_TRACE(round);
+        EXPECT_EQ(EntityNamed(gates[0]).GetComponent<JointPlatformComp>().isOpen,
+                  EntityNamed("Lever").GetComponent<WebButtonComp>().activated);
+        EXPECT_EQ(EntityNamed(gates[1]).GetComponent<JointPlatformComp>().isOpen,
+                  EntityNamed("Other Lever").GetComponent<WebButtonComp>().activated);
+        for (const Entity guard : guards) {
+            const EnemyComp& enemy = guard.GetComponent<EnemyComp>();
+            EXPECT_NE(enemy.headRb->IsKinematic(), enemy.isHit);
+        }
+        EXPECT_EQ(Sprung(), Held());
+        EXPECT_EQ(WebCount(), Held().size());
+        EXPECT_FALSE(FindObject("Connected Hand Rb"));
+        for (const bool isLeft : {true, false}) {
+            const HandGoal* goal = FindHandGoal(EntityNamed("Player"), isLeft);
+            const Ref<WebRendererMono> web = Player().LastWeb(isLeft);
+            EXPECT_TRUE((goal ? goal->destTransform : nullptr) == (web ? web->connectedPlatform : nullptr))
+                << "a hand reaches for what it holds";
+        }
+    }
 }
 
 TEST_P(WebShot, AfterAnyTapsTheSpringsAreThoseOfTheLandedWebs) {

@@ -87,3 +87,9 @@ TEST_F(GridTest, ImpossibleSizesAreRefused) {
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("must"))) << field;
     }
 }
+
+TEST_F(GridTest, AnElementWithoutAGridIsNamedInTheError) {
+    LoadObjects(R"({"name": "Stray", "components": {"GridPositionSerialized": {}}})");
+    EXPECT_THAT([&] { Host::FindComponent<GridPositionSerialized>()->AddComponent(world.NewEntity(), world); },
+                testing::ThrowsMessage<std::invalid_argument>(HasSubstr("Stray")));
+}

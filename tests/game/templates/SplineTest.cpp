@@ -82,6 +82,15 @@ TEST_F(SplineTest, CurvesOfNoLengthArePassedOver) {
     EXPECT_EQ(Make(R"("points": [1, 1, 1, 1])").GetClosestPoint({}).currentPos, Vec3(1));
 }
 
+TEST_F(SplineTest, TheSearchForADistanceStaysOnTheCurveInATightTurn) {
+    const Vec3 points[] = {{-1, 0, 1}, {3, 0, -2}, {5, 0, 3}, {-3, 0, -4}};
+    const float length = BezierMath::GetLengthSimpsons(points, 0, 0, 1);
+    for (float distance = 0; distance < length; distance += 0.002f) {
+        const float t = BezierMath::GetTValueAtDistance(points, 0, distance, length);
+        ASSERT_NEAR(BezierMath::GetLengthSimpsons(points, 0, 0, Clamp01(t)), distance, 0.05f);
+    }
+}
+
 TEST_F(SplineTest, TheHalvesOfASplitCurveRetraceIt) {
     const Vec3 curve[] = {{0, 0, 0}, {1, 4, 0}, {5, -2, 3}, {6, 1, 1}};
     Vec3 left[4], right[4];

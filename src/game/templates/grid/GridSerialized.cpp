@@ -26,8 +26,12 @@ Vector2i GridSerialized::NearestCell(Vec3 pos) const {
 } // namespace KorvanGame::Templates::Grid
 
 void GridPositionSerialized::AddComponent(Entity entity, Ecs::World&) {
-    const Entity grid = owner->GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity;
-    entity.AddComponent<Templates::Grid::GridPositionComp>() = {grid, owner->NearestCell(GetTransform().Position())};
+    const auto binding = owner ? owner->GetSceneObject().GetComponent<Bridge::SceneObjectEntity>() : nullptr;
+    if (!binding)
+        throw std::invalid_argument("the owner of \"" + GetSceneObject().Name() +
+                                    "\" must be a grid with a SceneObjectEntity");
+    entity.AddComponent<Templates::Grid::GridPositionComp>() = {binding->entity,
+                                                                owner->NearestCell(GetTransform().Position())};
 }
 
 void GridPositionSerialized::Fields(Host::FieldVisitor& visit) {

@@ -58,11 +58,19 @@ float GetTValueAtDistance(Points points, int startIdx, float distance, float tot
     if (totalLength == 0)
         return 0;
     float t = distance / totalLength;
+    const bool isOnCurve = t >= 0 && t <= 1;
+    float low = 0;
+    float high = 1;
     for (int i = 0; i < nMaxIterations; ++i) {
         const float excess = GetLengthSimpsons(points, startIdx, 0, t) - distance;
-        const float next = t - excess / GetArcLengthIntegrand(points, startIdx, t);
-        // The step is not finite where the curve stands still, as at a joint whose handle lies on it.
-        if (!std::isfinite(next) || std::abs(next - t) < error)
+        float next = t - excess / GetArcLengthIntegrand(points, startIdx, t);
+        if (excess == 0 || std::abs(next - t) < error)
+            break;
+        // Where the curve almost stands still, as in a tight turn, Newton's step flies off. Halving then takes over.
+        (excess < 0 ? low : high) = t;
+        if (isOnCurve && !(next > low && next < high))
+            next = (low + high) / 2;
+        if (!std::isfinite(next))
             break;
         t = next;
     }

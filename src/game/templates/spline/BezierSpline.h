@@ -86,7 +86,8 @@ public:
     /// Applies `snap` and `loop` and measures the curves. Joints that are given no mode are free.
     void OnValidate() override;
 
-    /// Loading and the editing operations keep the lengths true to the points; content need not give them.
+    /// Loading and the editing operations keep the lengths true to the points; content need not give them. Code that
+    /// writes `points` directly must then call `OnValidate`.
     std::vector<Host::Vec3> points;
     float totalLength = 0;
     std::vector<float> lengths;

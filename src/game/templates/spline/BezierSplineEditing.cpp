@@ -73,6 +73,7 @@ void BezierSpline::AddCurve(int curveIdx) {
 void BezierSpline::RemoveCurve(int curveIdx) {
     if (curveIdx < 0 || curveIdx >= CurveCount() || CurveCount() == 1)
         return;
+    Korvan::Ecs::CheckIndex(CurveCount(), static_cast<int>(modes.size()));
     const auto first = points.begin() + 3 * curveIdx;
     points.erase(first, first + 3);
     modes.erase(modes.begin() + curveIdx);

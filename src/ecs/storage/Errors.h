@@ -1,6 +1,8 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
+#include <typeinfo>
 
 namespace Korvan::Ecs {
 
@@ -41,6 +43,9 @@ struct ChangedDuringIterationError : Error {
 struct DeadEntityError : Error {
     using Error::Error;
 };
+
+/// A type as it is written in the source, for messages.
+std::string NameOf(const std::type_info& type);
 
 // The raising is out of line, so that a check costs its caller only a comparison.
 [[noreturn]] void RaiseIndexOutOfRange(int index, int length);

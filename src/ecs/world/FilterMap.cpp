@@ -1,7 +1,5 @@
 #include "ecs/world/FilterMap.h"
 
-#include <string>
-
 namespace Korvan::Ecs {
 namespace {
 
@@ -13,7 +11,7 @@ FilterMap::FilterMap() : filterIncludeMap({}, InitialComponentTypes), filterExcl
 
 void FilterMap::AddFilter(Filter<>& filter) {
     if (GetFilterByType(typeid(filter)))
-        throw DuplicateKeyError(std::string("There is already a filter of type ") + typeid(filter).name());
+        throw DuplicateKeyError("There is already a filter of type " + NameOf(typeid(filter)));
     for (const int poolIdx : filter.Mask().IncludedCompPoolIdxList())
         filterIncludeMap.Set(poolIdx).push_back(&filter);
     for (const int poolIdx : filter.Mask().ExcludedCompPoolIdxList())

@@ -2,8 +2,6 @@
 
 #include "ecs/world/FieldVisitor.h"
 
-#include <string>
-
 namespace Korvan::Ecs {
 namespace {
 
@@ -73,7 +71,7 @@ System& SystemManager::Insert(std::unique_ptr<System> system, int idx, int syste
 void SystemManager::AddInjection(Injection injection) {
     for (const Injection& earlier : injections) {
         if (earlier.Type() == injection.Type())
-            throw DuplicateKeyError(std::string("An object is already injected as ") + injection.Type().name());
+            throw DuplicateKeyError("An object is already injected as " + NameOf(injection.Type()));
     }
     injections.push_back(injection);
 }

@@ -140,8 +140,8 @@ void World::JoinFilters(Entity entity, EntityData& data, const FilterList& candi
     }
 }
 
-void World::RaiseMissingComponent(Entity entity, const char* typeName) {
-    throw MissingKeyError(entity.ToString() + " has no component " + typeName);
+void World::RaiseMissingComponent(Entity entity, const std::type_info& type) {
+    throw MissingKeyError(entity.ToString() + " has no component " + NameOf(type));
 }
 
 void World::RaiseMissingPool(int poolIdx) {

@@ -42,7 +42,7 @@ public:
         const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
         const ComponentIdx* component = LiveDataOf(entity).FindComponent(poolIdx);
         if (!component)
-            RaiseMissingComponent(entity, typeid(T).name());
+            RaiseMissingComponent(entity, typeid(T));
         return static_cast<ComponentPool<T>&>(*componentPools[poolIdx]).GetComponentUnchecked(component->idx);
     }
 
@@ -124,7 +124,7 @@ private:
     void Strip(Entity entity, EntityData& data);
     void LeaveFilters(Entity entity, EntityData& data, const FilterList& unmatched);
     void JoinFilters(Entity entity, EntityData& data, const FilterList& candidates);
-    [[noreturn]] static void RaiseMissingComponent(Entity entity, const char* typeName);
+    [[noreturn]] static void RaiseMissingComponent(Entity entity, const std::type_info& type);
     [[noreturn]] static void RaiseMissingPool(int poolIdx);
 
     WorldRef self;

@@ -99,7 +99,8 @@ TEST(World, AddingTwiceKeepsTheComponentAndReadingAMissingOneRaises) {
     entity.AddComponent<A>().value = 7;
     EXPECT_EQ(entity.AddComponent<A>().value, 7);
     entity.RemoveComponent<A>();
-    EXPECT_THROW(entity.GetComponent<A>(), MissingKeyError);
+    EXPECT_THAT([&] { entity.GetComponent<A>(); }, testing::ThrowsMessage<MissingKeyError>(
+                                                       "Entity 0, 0 has no component Korvan::Ecs::Samples::Number<0>"));
 
     entity.SetName("first");
     entity.SetName("second");

@@ -3,7 +3,7 @@
 #include "host/scene/Scene.h"
 #include "lib/utils/ListExtensions.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace KorvanLib::DataStructures {
 
@@ -44,10 +44,11 @@ public:
 
     /// Deactivates and frees all views that are out. They keep their parents.
     void ResetViews() {
-        for (const Host::Ref<T> view : std::exchange(unavailableCubeViews, {})) {
-            ObjectOf(*view).SetActive(false);
-            availableCubeViews.push_back(view);
-        }
+        // By index, since a view that is switched off may call back into the pool.
+        for (std::size_t i = 0; i < unavailableCubeViews.size(); ++i)
+            ObjectOf(*unavailableCubeViews[i]).SetActive(false);
+        availableCubeViews.insert(availableCubeViews.end(), unavailableCubeViews.begin(), unavailableCubeViews.end());
+        unavailableCubeViews.clear();
     }
 
 private:

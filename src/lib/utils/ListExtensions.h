@@ -8,7 +8,9 @@ namespace KorvanLib::ListExtensions {
 /// Raises `std::out_of_range` for an empty list, as does `KorRemoveLast`.
 template <class T>
 T KorLast(const std::vector<T>& list) {
-    return list.at(list.size() - 1);
+    if (list.empty())
+        throw std::out_of_range("an empty list has no last element");
+    return list.back();
 }
 
 template <class T>

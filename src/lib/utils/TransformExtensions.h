@@ -17,13 +17,14 @@ void KorDeactivateChildren(Host::Transform& transform);
 void KorActivateChildren(Host::Transform& transform);
 void KorDestroyChildrenImmediate(Host::Transform& transform);
 
-/// Calls `action` with the object of every descendant, active or not, parents before their children.
+/// Calls `action` with the object of every descendant, active or not, parents before their children. An
+/// action that destroys its object at once ends the walk with a `NullReferenceError`.
 template <class Action>
 void KorIterateHierarchyDepthFirst(const Host::Transform& transform, Action&& action) {
     for (int i = 0; i < transform.ChildCount(); ++i) {
-        Host::Transform& child = transform.Child(i);
-        action(child.GetSceneObject());
-        KorIterateHierarchyDepthFirst(child, action);
+        const Host::Ref<Host::Transform> child = transform.Child(i);
+        action(child->GetSceneObject());
+        KorIterateHierarchyDepthFirst(*child, action);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "bridge/EasyLevelController.h"
 
+#include "bridge/FrameClock.h"
 #include "bridge/replay/ReplaySystem.h"
-#include "ecs/world/DTime.h"
 #include "host/core/Errors.h"
 #include "host/core/Time.h"
 
@@ -33,14 +33,14 @@ void EasyLevelController::Start() {
 void EasyLevelController::FixedUpdate() {
     if (!record)
         return;
-    DTime::fixedDeltaTime = Host::Time::FixedDeltaTime;
+    FrameClock::SetFixedDeltaTime(Host::Time::FixedDeltaTime);
     systemManager->FixedUpdate();
 }
 
 void EasyLevelController::Update() {
     if (!record)
         return Player().ReplayUpdate();
-    DTime::deltaTime = Host::Time::DeltaTime();
+    FrameClock::SetDeltaTime(Host::Time::DeltaTime());
     systemManager->Update();
 }
 

@@ -44,6 +44,15 @@ TEST_F(ControllerTest, HandsEveryMomentOfTheHostToTheSystems) {
                                    "update 0.005000", "late", "destroy"));
 }
 
+TEST_F(ControllerTest, TheClockLastsFromSceneToSceneButNotFromRunToRun) {
+    LoadLevel<RawInputSystem>();
+    engine->Step(0.05f);
+    LoadObjects("");
+    EXPECT_EQ(std::pair(DTime::deltaTime, DTime::fixedDeltaTime), std::pair(0.05f, 0.02f));
+    Restart();
+    EXPECT_EQ(std::pair(DTime::deltaTime, DTime::fixedDeltaTime), std::pair(0.0f, 0.0f));
+}
+
 TEST_F(ControllerTest, SystemsThatWereNeverFilledNeverRun) {
     Diary diary;
     Plan().onInject = [&](ImprovisedController& controller) {

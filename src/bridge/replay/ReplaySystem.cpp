@@ -1,5 +1,6 @@
 #include "bridge/replay/ReplaySystem.h"
 
+#include "bridge/FrameClock.h"
 #include "host/core/Log.h"
 #include "host/core/Random.h"
 #include "host/core/Time.h"
@@ -45,13 +46,13 @@ void ReplaySystem::ReplayUpdate() {
     const Frame* frame = CurrentFrame();
     if (!frame)
         return;
-    DTime::fixedDeltaTime = frame->fixedDeltaTime;
+    FrameClock::SetFixedDeltaTime(frame->fixedDeltaTime);
     for (int step = 0; step < frame->nFixedUpdate; ++step) {
         // In the order of a live frame, or every force would act a step later than it did.
         manager->FixedUpdate();
         Physics::Simulate(frame->fixedDeltaTime);
     }
-    DTime::deltaTime = frame->deltaTime;
+    FrameClock::SetDeltaTime(frame->deltaTime);
     manager->Update();
 }
 

@@ -1,10 +1,9 @@
 #include "game/templates/periodic/PeriodicMovementTestController.h"
 
+#include "bridge/FrameClock.h"
 #include "bridge/systems/LevelLoadingSystem.h"
 #include "game/templates/periodic/PeriodicTransformationSystem.h"
 #include "host/core/Time.h"
-
-using Korvan::Ecs::DTime;
 
 namespace KorvanGame::Templates::PeriodicMovement {
 
@@ -14,12 +13,12 @@ void PeriodicMovementTestController::Awake() {
 }
 
 void PeriodicMovementTestController::FixedUpdate() {
-    DTime::fixedDeltaTime = Host::Time::FixedDeltaTime;
+    Bridge::FrameClock::SetFixedDeltaTime(Host::Time::FixedDeltaTime);
     systemManager.FixedUpdate();
 }
 
 void PeriodicMovementTestController::Update() {
-    DTime::deltaTime = Host::Time::DeltaTime();
+    Bridge::FrameClock::SetDeltaTime(Host::Time::DeltaTime());
     systemManager.Update();
 }
 

@@ -83,7 +83,7 @@ TEST_F(SplineTest, CurvesOfNoLengthArePassedOver) {
 }
 
 TEST_F(SplineTest, TheSearchForADistanceStaysOnTheCurveInATightTurn) {
-    const Vec3 points[] = {{-1, 0, 1}, {3, 0, -2}, {5, 0, 3}, {-3, 0, -4}};
+    const Vec3 points[] = {{0, 0, 0}, {3, 0, 0}, {-5, 0, 0}, {4, 0, 0}};
     const float length = BezierMath::GetLengthSimpsons(points, 0, 0, 1);
     for (float distance = 0; distance < length; distance += 0.002f) {
         const float t = BezierMath::GetTValueAtDistance(points, 0, distance, length);

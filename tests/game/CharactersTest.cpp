@@ -51,7 +51,7 @@ TEST_F(CharactersTest, APlayerWhoFallsOnTheHeadStandsUpAgain) {
 TEST_F(CharactersTest, ATipNeverHangsInMidAirAndItsThreadShowsOnlyInFlight) {
     Load(R"({"template": "templates/platform.json", "name": "High", "position": [3, 9, 0]})");
     const auto& tip = *Find("RightTip").GetComponent<KorvanGame::Mono::WebTipMono>();
-    const auto dartAndThread = [&] { return std::pair(tip.dart->Enabled(), tip.thread->ActiveSelf()); };
+    const auto dartAndThread = [&] { return std::pair(tip.dart->Enabled(), tip.thread->Enabled()); };
     EXPECT_EQ(dartAndThread(), std::pair(false, false));
     Tap("High");
     Wait(0.5f);

@@ -17,9 +17,13 @@ inline std::string Scene(int level) {
     return "levels/" + Name(level) + ".json";
 }
 
+inline std::string ScriptFile(int level) {
+    return KORVAN_SCRIPT_FOLDER "/" + Name(level) + ".script";
+}
+
 /// It ends once the "Continue" button can be tapped.
 inline Host::Script WinningScript(int level) {
-    return Host::Script::Load(KORVAN_SCRIPT_FOLDER "/" + Name(level) + ".script");
+    return Host::Script::Load(ScriptFile(level));
 }
 
 } // namespace Levels

@@ -8,6 +8,11 @@ void CollisionSystem::Fields(Ecs::FieldVisitor& visit) {
     visit(listeners, enterEvents, exitEvents);
 }
 
+void CollisionSystem::Awake() {
+    MakeRoomForEvents<OnCollisionEnterEventComp>(*world, listeners->NumberOfEntities());
+    MakeRoomForEvents<OnCollisionExitEventComp>(*world, listeners->NumberOfEntities());
+}
+
 void CollisionSystem::Update() {
     RemoveEvents(*enterEvents);
     RemoveEvents(*exitEvents);

@@ -8,6 +8,11 @@ void TriggerSystem::Fields(Ecs::FieldVisitor& visit) {
     visit(triggers, triggerEnteredEvents, triggerExitEvents);
 }
 
+void TriggerSystem::Awake() {
+    MakeRoomForEvents<TriggerEnteredEventComp>(*world, triggers->NumberOfEntities());
+    MakeRoomForEvents<TriggerExitEventComp>(*world, triggers->NumberOfEntities());
+}
+
 void TriggerSystem::Update() {
     RemoveEvents(*triggerEnteredEvents);
     RemoveEvents(*triggerExitEvents);

@@ -9,6 +9,7 @@ namespace Korvan::KorvanEcsEngineIntegration::inline Systems {
 class TriggerSystem final : public Ecs::System {
 public:
     void Fields(Ecs::FieldVisitor& visit) override;
+    void Awake() override;
     void Update() override;
 
 private:

@@ -4,6 +4,7 @@
 #include "game/flow/LevelListAsset.h"
 #include "host/content/Content.h"
 #include "host/content/SceneLoading.h"
+#include "host/core/Errors.h"
 #include "host/core/Random.h"
 #include "host/core/RunLocal.h"
 #include "host/scene/Scene.h"
@@ -63,6 +64,14 @@ std::shared_ptr<const LevelListAsset> LoadLevelList() {
     return Content::Current().Asset<LevelListAsset>(Resources::PathOf(ResourcesPath::DefLevelList));
 }
 
+const SceneObject& LoadLoadingPopup() {
+    const std::string path = Resources::PathOf(ResourcesPath::LoadingPopup);
+    const SceneObject& popup = Content::Current().Template(path);
+    if (!popup.GetComponent<Canvas>())
+        throw ContentError(path + ": the root needs a Canvas");
+    return popup;
+}
+
 } // namespace
 
 int CustomSceneManager::CurrentLevel() {
@@ -104,8 +113,7 @@ void CustomSceneManager::SceneLoaderMono::Awake() {
 }
 
 Routine CustomSceneManager::SceneLoaderMono::Load() {
-    const Ref<SceneObject> popup =
-        Instantiate(Content::Current().Template(Resources::PathOf(ResourcesPath::LoadingPopup)));
+    const Ref<SceneObject> popup = Instantiate(LoadLoadingPopup());
     popup->GetComponent<Canvas>()->sortingOrder = LoadingPopupOrder;
     Scene::Current().KeepAcrossLoads(*popup);
     co_await NextFrame();

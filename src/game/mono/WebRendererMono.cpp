@@ -8,12 +8,15 @@ using namespace Host;
 namespace KorvanGame::Mono {
 namespace {
 
+/// Enough for a web as long as the tallest tower. A longer one must not take all memory.
+constexpr float MostPoints = 400;
+
 /// Lays the line's points out. `wave` gives the sideways swing at each part of the way, 0..1; it is scaled with the
 /// length, and down to nothing at both ends.
 template <class Wave>
 void DrawWave(LineRenderer& line, Vec3 start, Vec3 end, Wave wave) {
     const float length = Distance(start, end);
-    const int count = static_cast<int>(std::max(3.0f, 4 * length));
+    const int count = static_cast<int>(std::min(std::max(3.0f, 4 * length), MostPoints));
     line.positions.resize(count);
     for (int k = 0; k < count; ++k) {
         const float along = static_cast<float>(k) / (count - 1);

@@ -17,7 +17,7 @@ void WebTipMono::OnValidate() {
 
 void WebTipMono::LateUpdate() {
     dart->SetEnabled(web || GetTransform().Parent());
-    thread->SetActive(web && !web->HasLanded());
+    thread->SetEnabled(web && !web->HasLanded());
 }
 
 } // namespace KorvanGame::Mono

@@ -10,7 +10,7 @@ class WebTipMono final : public Host::Behaviour {
 public:
     Ref<Host::MeshRenderer> dart;
     /// A child that reaches one unit along -z, to fill the gap between a flying web's line and its tip.
-    Ref<SceneObject> thread;
+    Ref<Host::MeshRenderer> thread;
     /// The web that last carried the tip.
     Ref<WebRendererMono> web;
 

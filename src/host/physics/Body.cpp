@@ -29,6 +29,7 @@ Vec3 Limited(Vec3 vector, float maxLength) {
 
 Body::Body(RigidBody& owner) : owner(owner), solverBody(0, nullptr, nullptr) {
     solverBody.setFlags(0); // No gyroscopic forces: they only feed a ragdoll's shaking.
+    colliders.reserve(4);
 }
 
 void Body::Place() {

@@ -17,6 +17,11 @@ bool IsSimulated(const ColliderSet::Entry& entry) {
 
 } // namespace
 
+ColliderSet::ColliderSet() {
+    candidates.reserve(256);
+    pairs.reserve(256);
+}
+
 template <class Seeks, class Motion>
 const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seeks seeks, Motion motion) {
     LayerMask sought;

@@ -33,6 +33,8 @@ public:
     /// Solids this near each other are given to the solver, however they move.
     static constexpr float ContactReach = 0.08f;
 
+    ColliderSet();
+
     /// Before the bodies move: the solids that may come to touch. Good until the next search.
     const std::vector<Pair>& FindSolidPairs(float seconds);
     /// After they have moved: the pairs with a trigger that may have touched on the way.

@@ -35,6 +35,10 @@ std::vector<ColliderShape> StaticShapes(LayerMask layers) {
     return shapes;
 }
 
+int BodyCount() {
+    return Simulation::Current().BodyCount();
+}
+
 bool AutoSimulation() {
     return Simulation::Current().automatic;
 }

@@ -33,6 +33,9 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
 /// The solid colliders on `layers` that have no body, in the order they were enabled.
 std::vector<ColliderShape> StaticShapes(LayerMask layers = LayerMask::All());
 
+/// How many bodies are in the simulation.
+int BodyCount();
+
 /// Whether the frame steps the simulation. `FixedUpdate` is called either way. Loading a scene switches it on.
 bool AutoSimulation();
 void SetAutoSimulation(bool value);

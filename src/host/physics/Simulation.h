@@ -24,6 +24,7 @@ public:
     void Remove(Joint& joint) { std::erase(joints, &joint); }
     void DestroyJointsOf(RigidBody& body);
     void ReleasePinnedTo(const Body& pin);
+    int BodyCount() const { return static_cast<int>(bodies.size()); }
 
     /// Finds each collider's body again, if that may have changed.
     void AttachColliders();

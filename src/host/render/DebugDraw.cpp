@@ -7,6 +7,8 @@ namespace Host {
 namespace {
 
 struct DebugLines {
+    DebugLines() { lines.reserve(256); }
+
     std::vector<DebugLine> lines;
 };
 

@@ -1,5 +1,6 @@
 #include "host/scene/Component.h"
 
+#include "host/content/SceneLoading.h"
 #include "host/core/Log.h"
 #include "host/core/TypeName.h"
 #include "host/scene/SceneObject.h"
@@ -38,7 +39,9 @@ void Component::End() {
 }
 
 void Component::Report(const std::exception& error) const {
-    Log::Error(TypeName(typeid(*this)) + " on \"" + sceneObject->Name() + "\": " + error.what());
+    // The cause is often in the content, such as a part that the level lacks.
+    const std::string scene = OpenScenePath().empty() ? "" : " (in " + OpenScenePath() + ")";
+    Log::Error(TypeName(typeid(*this)) + " on \"" + sceneObject->Name() + "\": " + error.what() + scene);
 }
 
 } // namespace Host

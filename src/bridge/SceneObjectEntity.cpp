@@ -5,6 +5,7 @@
 #include "bridge/components/TransformComp.h"
 #include "ecs/world/World.h"
 #include "host/core/Errors.h"
+#include "host/content/Instantiate.h"
 #include "host/scene/Scene.h"
 
 #include <stdexcept>

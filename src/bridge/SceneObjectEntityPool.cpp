@@ -1,5 +1,6 @@
 #include "bridge/SceneObjectEntityPool.h"
 
+#include "host/content/Instantiate.h"
 #include "host/scene/Scene.h"
 
 namespace Korvan::KorvanEcsEngineIntegration {
@@ -8,7 +9,7 @@ using namespace Host;
 
 SceneObjectEntityPool::SceneObjectEntityPool(const SceneObject& objectTemplate, Transform& container)
     : container(container) {
-    std::unique_ptr<SceneObject> copy = objectTemplate.Clone();
+    std::unique_ptr<SceneObject> copy = Clone(objectTemplate);
     copy->SetActive(false);
     this->objectTemplate = container.GetSceneObject().AddChild(std::move(copy));
 }

@@ -3,6 +3,7 @@
 #include "host/HostComponents.h"
 #include "host/animation/Animator.h"
 #include "host/content/Content.h"
+#include "host/content/LayerReader.h"
 #include "host/content/SceneLoading.h"
 #include "host/core/Errors.h"
 #include "host/core/Log.h"
@@ -13,7 +14,6 @@
 #include "host/render/Graphics.h"
 #include "host/render/ParticleSystem.h"
 #include "host/scene/Behaviour.h"
-#include "host/scene/Layers.h"
 #include "host/scene/Scene.h"
 #include "host/ui/EventSystem.h"
 
@@ -26,7 +26,7 @@ Engine::Engine(const EngineSettings& settings) {
     RegisterHostComponents(content.types);
     if (settings.registerComponents)
         settings.registerComponents(content.types);
-    Layers::Load(*content.ReadFile("layers.json"));
+    ReadLayerTable(*content.ReadFile("layers.json"));
 }
 
 Engine::~Engine() {

@@ -3,6 +3,7 @@
 #include "game/constants/ResourcesPath.h"
 #include "game/flow/LevelListAsset.h"
 #include "host/content/Content.h"
+#include "host/content/Instantiate.h"
 #include "host/content/SceneLoading.h"
 #include "host/core/Errors.h"
 #include "host/core/Random.h"

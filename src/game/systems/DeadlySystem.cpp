@@ -3,6 +3,7 @@
 #include "bridge/components/AnimatorComp.h"
 #include "game/components/PlayerComp.h"
 #include "game/flow/PrototypeUtils.h"
+#include "host/content/Instantiate.h"
 #include "host/scene/Scene.h"
 
 namespace KorvanGame::Systems {

@@ -5,6 +5,7 @@
 #include "game/SystemGroups.h"
 #include "game/flow/CustomSceneManager.h"
 #include "game/flow/VibrationManager.h"
+#include "host/content/Instantiate.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Scene.h"
 #include "lib/data/DataManager.h"

@@ -5,6 +5,7 @@
 #include "game/components/HandIKComps.h"
 #include "game/components/LevelObjectComps.h"
 #include "game/web/Aim.h"
+#include "host/content/Instantiate.h"
 #include "host/physics/Joints.h"
 #include "host/scene/Scene.h"
 

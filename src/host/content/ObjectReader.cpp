@@ -1,8 +1,9 @@
 #include "host/content/ObjectReader.h"
 
 #include "host/content/Content.h"
+#include "host/content/Instantiate.h"
+#include "host/content/LayerReader.h"
 #include "host/content/ObjectScope.h"
-#include "host/scene/Layers.h"
 
 namespace Host {
 
@@ -26,7 +27,7 @@ std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file
 
 std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source) {
     const ContentValue* path = source.Find("template");
-    auto object = path ? Content::Current().Template(path->Text(), path).Clone()
+    auto object = path ? Clone(Content::Current().Template(path->Text(), path))
                        : std::make_unique<SceneObject>(source.Get("name").Text());
     Describe(*object, source);
     return object;
@@ -45,7 +46,7 @@ void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
         } else if (key == "scale") {
             transform.SetLocalScale(FieldReader::Value<Vec3>(member));
         } else if (key == "layer") {
-            object.SetLayer(Layers::Read(member));
+            object.SetLayer(ReadLayer(member));
         } else if (key == "active") {
             object.SetActive(member.Bool());
         } else if (key == "components") {

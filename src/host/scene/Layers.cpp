@@ -1,6 +1,5 @@
 #include "host/scene/Layers.h"
 
-#include "host/content/ContentValue.h"
 #include "host/core/RunLocal.h"
 
 #include <algorithm>
@@ -29,26 +28,14 @@ LayerMask Layers::Meets(int layer) {
     return RunLocal<Layers>().meets.at(layer);
 }
 
-int Layers::Read(const ContentValue& name) {
-    const int layer = NameToLayer(name.Text());
-    if (layer < 0)
-        name.Fail("layers.json has no layer \"" + name.Text() + "\"");
-    return layer;
+void Layers::SetName(int layer, std::string name) {
+    RunLocal<Layers>().names.at(layer) = std::move(name);
 }
 
-void Layers::Load(const ContentValue& table) {
-    const auto& entries = table.Members();
-    if (entries.size() > Count)
-        table.Fail("there can be at most 32 layers");
-    Layers& layers = RunLocal<Layers>();
-    std::ranges::transform(entries, layers.names.begin(), &ContentValue::Key);
-    for (std::size_t layer = 0; layer < entries.size(); ++layer) {
-        for (const ContentValue& name : entries[layer].Elements()) {
-            const int other = Read(name);
-            layers.meets[layer].value |= 1u << other;
-            layers.meets[other].value |= 1u << layer;
-        }
-    }
+void Layers::LetMeet(int layer, int other) {
+    auto& meets = RunLocal<Layers>().meets;
+    meets.at(layer).value |= 1u << other;
+    meets.at(other).value |= 1u << layer;
 }
 
 } // namespace Host

@@ -8,8 +8,6 @@
 
 namespace Host {
 
-class ContentValue;
-
 /// A set of layers, one bit each.
 struct LayerMask {
     std::uint32_t value = 0;
@@ -33,10 +31,9 @@ public:
     /// The layers whose colliders and triggers meet those of `layer`.
     static LayerMask Meets(int layer);
 
-    /// The layer that a text in content names; an error when there is none.
-    static int Read(const ContentValue& name);
-    /// For the engine. Each member of `table` is a layer, in order, with the list of layers that it meets.
-    static void Load(const ContentValue& table);
+    /// For setting the layers up, before the first scene.
+    static void SetName(int layer, std::string name);
+    static void LetMeet(int layer, int other);
 
 private:
     std::array<std::string, Count> names;

@@ -135,20 +135,6 @@ SceneObject& CreateObject(std::string name) {
     return Scene::Current().Add(std::make_unique<SceneObject>(std::move(name)));
 }
 
-SceneObject& Instantiate(const SceneObject& original) {
-    return Scene::Current().Add(original.Clone());
-}
-
-SceneObject& Instantiate(const SceneObject& original, Transform& parent) {
-    return parent.GetSceneObject().AddChild(original.Clone());
-}
-
-SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation) {
-    std::unique_ptr<SceneObject> copy = original.Clone();
-    copy->GetTransform().SetPositionAndRotation(position, rotation);
-    return Scene::Current().Add(std::move(copy));
-}
-
 void Destroy(Ref<Object> target, float delay) {
     if (!target)
         return;

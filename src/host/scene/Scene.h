@@ -62,12 +62,6 @@ private:
 /// A new, empty root object at the origin.
 SceneObject& CreateObject(std::string name);
 
-/// A copy of a template or of a scene object, with the original's name. It is in place before it wakes: as a root,
-/// under `parent` with the original's local pose, or as a root at the given pose.
-SceneObject& Instantiate(const SceneObject& original);
-SceneObject& Instantiate(const SceneObject& original, Transform& parent);
-SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation);
-
 /// Destroys a component, or an object with all below it, at the end of the frame in which `delay` seconds have
 /// passed. It works as before until then. A false reference is ignored; a transform or a template raises an error.
 void Destroy(Ref<Object> target, float delay = 0);

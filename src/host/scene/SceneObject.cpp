@@ -1,6 +1,5 @@
 #include "host/scene/SceneObject.h"
 
-#include "host/content/Fields.h"
 #include "host/scene/Layers.h"
 #include "host/scene/Scene.h"
 
@@ -41,13 +40,6 @@ SceneObject& SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
         added.RefreshActivity();
     }
     return added;
-}
-
-std::unique_ptr<SceneObject> SceneObject::Clone() const {
-    CopyMap copies;
-    std::unique_ptr<SceneObject> clone = CloneShape(copies.pairs);
-    copies.CopyComponentFields();
-    return clone;
 }
 
 std::unique_ptr<SceneObject> SceneObject::CloneShape(std::vector<std::pair<Object*, Object*>>& pairs) const {

@@ -45,8 +45,9 @@ public:
     /// Takes an object that is off stage as the last child, with its local pose as it is.
     SceneObject& AddChild(std::unique_ptr<SceneObject> child);
 
-    /// An off-stage copy of this object and all below it. References within it point at the copy.
-    std::unique_ptr<SceneObject> Clone() const;
+    /// An off-stage copy of this object and all below it, whose components are as new: `Clone` also copies their
+    /// fields. Adds each original object and component to `pairs`, with its copy.
+    std::unique_ptr<SceneObject> CloneShape(std::vector<std::pair<Object*, Object*>>& pairs) const;
 
     /// Calls `visit` with each component that is a `T` (a class or an interface), enabled or not, without allocating.
     /// `visit` may add components, but must destroy none at once.
@@ -128,7 +129,6 @@ private:
             return dynamic_cast<T*>(&component);
     }
 
-    std::unique_ptr<SceneObject> CloneShape(std::vector<std::pair<Object*, Object*>>& pairs) const;
     void MoveUnder(SceneObject* newParent);
     /// Takes this object out of its parent's children, or out of the scene's roots.
     std::unique_ptr<SceneObject> Detach();

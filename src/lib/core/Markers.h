@@ -1,7 +1,7 @@
 #pragma once
 
+#include "host/content/LayerReader.h"
 #include "host/scene/Behaviour.h"
-#include "host/scene/Layers.h"
 
 namespace KorvanLib {
 
@@ -13,7 +13,7 @@ struct LayerAttribute {
     constexpr LayerAttribute(int index = 0) : index(index) {}
     constexpr operator int() const { return index; }
 
-    void Read(const Host::ContentValue& source) { index = Host::Layers::Read(source); }
+    void Read(const Host::ContentValue& source) { index = Host::ReadLayer(source); }
 
     int index;
 };

@@ -1,6 +1,7 @@
 #include "lib/core/SceneSingleton.h"
 
 #include "host/content/Content.h"
+#include "host/content/Instantiate.h"
 #include "host/core/Log.h"
 #include "host/core/TypeName.h"
 #include "host/scene/Scene.h"

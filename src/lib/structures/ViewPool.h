@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/content/Instantiate.h"
 #include "host/scene/Scene.h"
 #include "lib/utils/ListExtensions.h"
 

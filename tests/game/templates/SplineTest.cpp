@@ -2,6 +2,7 @@
 #include "game/templates/GizmoRun.h"
 #include "game/templates/spline/BezierMath.h"
 #include "game/templates/spline/BezierSpline.h"
+#include "host/content/Instantiate.h"
 #include "support/Near.h"
 
 using namespace Host;

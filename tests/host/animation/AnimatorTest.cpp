@@ -1,6 +1,7 @@
 #include "host/animation/Animator.h"
 
 #include "host/content/Content.h"
+#include "host/content/Instantiate.h"
 #include "support/Near.h"
 #include "support/TestRun.h"
 
@@ -106,7 +107,7 @@ TEST_F(AnimatorTest, AStateFadesInAndHandsOverToItsNextWhichHoldsItsEnd) {
 
 TEST_F(AnimatorTest, ACopyTakesAStateBeforeItWakesAndShowsItWithoutAFade) {
     Load(SlideOrGlow);
-    std::unique_ptr<SceneObject> asleep = Find("Toy").Clone();
+    std::unique_ptr<SceneObject> asleep = Clone(Find("Toy"));
     asleep->GetComponent<Animator>()->Play("Glow");
     SceneObject& copy = Scene::Current().Add(std::move(asleep));
     Step();

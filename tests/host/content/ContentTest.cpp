@@ -1,5 +1,6 @@
 #include "host/content/Content.h"
 
+#include "host/content/Instantiate.h"
 #include "host/scene/Behaviour.h"
 #include "host/scene/Layers.h"
 #include "support/Near.h"

@@ -1,4 +1,5 @@
 #include "host/content/ComponentTypes.h"
+#include "host/content/Instantiate.h"
 #include "host/core/Random.h"
 #include "host/input/Screen.h"
 #include "host/render/Camera.h"

@@ -1,4 +1,6 @@
 #include "host/content/ComponentTypes.h"
+#include "host/content/Instantiate.h"
+#include "host/scene/Layers.h"
 #include "lib/core/Markers.h"
 #include "lib/structures/KorBucket.h"
 #include "lib/structures/KorSerializedDictionary.h"

@@ -21,7 +21,6 @@ std::shared_ptr<SceneObjectEntityPool> PoolManager::CreatePool(const SceneObject
     if (objectTemplate.GetComponent<RectTransform>()) {
         container.AddComponent<Canvas>().renderMode = RenderMode::ScreenSpaceOverlay;
         CanvasScaler& scaler = container.AddComponent<CanvasScaler>();
-        scaler.scaleMode = ScaleMode::ScaleWithScreenSize;
         scaler.referenceResolution = {1920, 1080};
         scaler.matchWidthOrHeight = 0.5f;
     }

@@ -4,8 +4,8 @@
 #include "bridge/authoring/SerializedComponent.h"
 #include "bridge/components/TransformComp.h"
 #include "ecs/world/World.h"
-#include "host/core/Errors.h"
 #include "host/content/Instantiate.h"
+#include "host/core/Errors.h"
 #include "host/scene/Scene.h"
 
 #include <stdexcept>

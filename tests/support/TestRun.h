@@ -9,6 +9,7 @@
 
 #include <optional>
 
+/// A scratch folder that a test can put files in.
 class TemporaryFolder : public Host::ScratchFolder {
 public:
     /// Returns the file's absolute path.

@@ -13,7 +13,7 @@ struct Platform {
 #else
     Kind kind = Kind::Desktop;
 #endif
-    /// Where the save file goes.
+    /// Where the save file goes. Empty when the system has no place for it.
     std::string dataFolder;
 
     bool IsMobile() const {

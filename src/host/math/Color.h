@@ -18,7 +18,6 @@ inline constexpr Color White{1, 1, 1, 1};
 inline constexpr Color Black{0, 0, 0, 1};
 inline constexpr Color Red{1, 0, 0, 1};
 inline constexpr Color Green{0, 1, 0, 1};
-inline constexpr Color Blue{0, 0, 1, 1};
 } // namespace Colors
 
 } // namespace Host

@@ -15,6 +15,10 @@ constexpr float MaxAngularSpeed = 35;
 /// Friction does not slow what rolls: without this, a round body would rock or roll on for ever.
 constexpr float RollingDrag = 4;
 constexpr float JumpDistance = 6;
+/// A loose limb that stays under both speeds for this long has settled.
+constexpr float SettledSpeed = 0.08f;
+constexpr float SettledAngularSpeed = 0.6f;
+constexpr float SettlingSeconds = 0.5f;
 
 /// 1 on the free axes, 0 on the frozen ones.
 Vec3 Freedom(Axes frozen) {
@@ -147,12 +151,25 @@ void Body::EndStep(const StepInfo& step) {
     }
     velocity = Limited(FromBullet(solverBody.getLinearVelocity()), MaxSpeed);
     angularVelocity = Limited(FromBullet(solverBody.getAngularVelocity()), MaxAngularSpeed);
+    if (Settle(step.seconds))
+        return;
     btTransform moved;
     btTransformUtil::integrateTransform(solverBody.getWorldTransform(), ToBullet(velocity), ToBullet(angularVelocity),
                                         step.seconds, moved);
     pose = FromBullet(moved) * Pose{-localCenter, NoRotation};
     const Vec3 free = Freedom(owner.freezePosition);
     pose.position = pose.position * free + previous.position * (1.0f - free);
+}
+
+// The solver leaves a chain of limbs with a little speed in every step, by which a fallen ragdoll would creep over the
+// floor. A settled limb is still solved, so any real push moves it again at once.
+bool Body::Settle(float seconds) {
+    const bool slow = Length(velocity) < SettledSpeed && Length(angularVelocity) < SettledAngularSpeed;
+    slowSeconds = isLimb && !pin && slow ? slowSeconds + seconds : 0;
+    if (slowSeconds < SettlingSeconds)
+        return false;
+    velocity = angularVelocity = Vec3();
+    return true;
 }
 
 } // namespace Host

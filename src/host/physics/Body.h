@@ -60,14 +60,19 @@ public:
     Vec3 acceleration, angularAcceleration;
     /// Whether it touched a solid in the last step, which resists its rolling in the next.
     bool grounded = false;
+    /// Whether a `LimbJoint` holds it in this step, at either end.
+    bool isLimb = false;
     std::int64_t lastStep = -1;
 
 private:
     void BeginDynamicStep(float seconds);
     void BeginKinematicStep(const StepInfo& step);
+    /// Stops a loose limb that has all but come to rest, and returns whether it did.
+    bool Settle(float seconds);
 
     Vec3 localCenter;
     Vec3 inertia{1};
+    float slowSeconds = 0;
     std::optional<Pose> destination;
     /// Set while a kinematic body is moved step by step.
     bool gliding = false;

@@ -19,11 +19,6 @@ Bounds ColliderShape::WorldBounds() const {
             glm::abs(axes[0]) * extents.x + glm::abs(axes[1]) * extents.y + glm::abs(axes[2]) * extents.z + radius};
 }
 
-void Collider::SetCenter(Vec3 value) {
-    center = value;
-    MarkResized();
-}
-
 Ref<RigidBody> Collider::AttachedBody() const {
     return GetSceneObject().GetComponentInParent<RigidBody>();
 }
@@ -95,11 +90,6 @@ void BoxCollider::OnValidate() {
     RequireInRange("size", size, 0);
 }
 
-void SphereCollider::SetRadius(float value) {
-    radius = value;
-    MarkResized();
-}
-
 ColliderShape SphereCollider::Sized(Vec3 scale) const {
     return {.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
 }
@@ -112,16 +102,6 @@ void SphereCollider::Fields(FieldVisitor& visit) {
 void SphereCollider::OnValidate() {
     Collider::OnValidate();
     RequireInRange("radius", radius);
-}
-
-void CapsuleCollider::SetRadius(float value) {
-    radius = value;
-    MarkResized();
-}
-
-void CapsuleCollider::SetHeight(float value) {
-    height = value;
-    MarkResized();
 }
 
 ColliderShape CapsuleCollider::Sized(Vec3 scale) const {

@@ -27,9 +27,6 @@ class Collider : public Component {
 public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value) { isTrigger = value; }
-    /// In the object's local space, as the sizes are.
-    Vec3 Center() const { return center; }
-    void SetCenter(Vec3 value);
 
     /// The body on its object, or else the nearest above; false for a static collider.
     Ref<RigidBody> AttachedBody() const;
@@ -60,6 +57,7 @@ private:
     const Placed& Place() const;
 
     bool isTrigger = false;
+    /// In the object's local space, as the sizes are.
     Vec3 center;
     mutable std::optional<Placed> placed;
 };
@@ -81,9 +79,6 @@ private:
 /// Stays round under an uneven scale: the largest axis counts.
 class SphereCollider final : public Collider {
 public:
-    float Radius() const { return radius; }
-    void SetRadius(float value);
-
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
 
@@ -97,12 +92,6 @@ class CapsuleCollider final : public Collider {
 public:
     enum class Direction { X, Y, Z };
 
-    float Radius() const { return radius; }
-    void SetRadius(float value);
-    /// From tip to tip.
-    float Height() const { return height; }
-    void SetHeight(float value);
-
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
 
@@ -110,6 +99,7 @@ private:
     ColliderShape Sized(Vec3 scale) const override;
 
     float radius = 0.5f;
+    /// From tip to tip.
     float height = 2;
     Direction direction = Direction::Y;
 };

@@ -18,7 +18,6 @@ void Joint::Fields(FieldVisitor& visit) {
     visit("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor);
     visit("connectedAnchor", connectedAnchor);
     visit("enableCollision", enableCollision);
-    visit("enablePreprocessing", enablePreprocessing);
 }
 
 void Joint::OnValidate() {

@@ -27,8 +27,9 @@ public:
     Vec3 connectedAnchor;
     /// Whether the two bodies still collide with each other.
     bool enableCollision = false;
-    /// Makes no difference: every joint is solved as it stands, also when it cannot be satisfied.
-    bool enablePreprocessing = true;
+    /// Has no effect, so content cannot set it. Joints always behave as with it off: each is solved as it stands,
+    /// also when it cannot be satisfied.
+    bool enablePreprocessing = false;
 
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
@@ -144,6 +145,7 @@ public:
     JointDrive angularXDrive, angularYZDrive;
     /// To turn a limb from the local rotation `rest` to `wanted`, this is `Inverse(wanted) * rest`.
     Quat targetRotation;
+    /// Whether a limb that a step left out of its socket is put back. Its rotation is left to the limits.
     JointProjectionMode projectionMode = JointProjectionMode::None;
 
     void Fields(FieldVisitor& visit) override;

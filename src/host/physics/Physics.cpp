@@ -25,16 +25,6 @@ std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, 
     return nearest;
 }
 
-std::vector<ColliderShape> StaticShapes(LayerMask layers) {
-    std::vector<ColliderShape> shapes;
-    for (const ColliderSet::Entry& entry : Simulation::Current().Colliders()) {
-        const Collider& collider = *entry.collider;
-        if (layers.Contains(collider.GetSceneObject().Layer()) && !collider.IsTrigger() && !collider.AttachedBody())
-            shapes.push_back(collider.Shape());
-    }
-    return shapes;
-}
-
 int BodyCount() {
     return Simulation::Current().BodyCount();
 }

@@ -6,7 +6,6 @@
 #include "host/scene/Layers.h"
 
 #include <optional>
-#include <vector>
 
 namespace Host {
 
@@ -29,9 +28,6 @@ std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance
 /// The same for a moving sphere. A collider that it touches at the start is not found.
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                      LayerMask layers = LayerMask::All());
-
-/// The solid colliders on `layers` that have no body, in the order they were enabled.
-std::vector<ColliderShape> StaticShapes(LayerMask layers = LayerMask::All());
 
 /// How many bodies are in the simulation.
 int BodyCount();

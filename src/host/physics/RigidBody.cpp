@@ -41,11 +41,6 @@ void RigidBody::SetKinematic(bool value) {
         Simulation::Current().ReleasePinnedTo(*body);
 }
 
-void RigidBody::SetMass(float value) {
-    RequireInRange("mass", value, SmallestMass);
-    mass = value;
-}
-
 Pose RigidBody::CurrentPose() const {
     if (!IsActiveAndEnabled() || !body->IsSimulated())
         return Pose::Of(GetTransform());

@@ -36,9 +36,6 @@ public:
     bool IsKinematic() const { return isKinematic; }
     /// A body that changes kind starts at rest.
     void SetKinematic(bool value);
-    float Mass() const { return mass; }
-    /// Raises `std::invalid_argument` outside 0.001..100000.
-    void SetMass(float value);
     /// Moves the centre of mass from where content put it to the middle of the colliders.
     void ResetCenterOfMass() { automaticCenterOfMass = true; }
     /// Per second: a falling body ends at a speed of gravity / drag.

@@ -64,6 +64,7 @@ btRigidBody& Simulation::Enlist(Body* body) {
     if (body->lastStep != step.number) {
         body->BeginStep(step);
         body->pin = nullptr;
+        body->isLimb = false;
         enlisted.push_back(body);
     }
     return body->solverBody;
@@ -98,6 +99,8 @@ void Simulation::AddJoints() {
             continue;
         btRigidBody& ownSolverBody = Enlist(own);
         btRigidBody& otherSolverBody = Enlist(other);
+        if (other && dynamic_cast<const LimbJoint*>(joint))
+            own->isLimb = other->isLimb = true;
         const Link& link = links.emplace_back(Link{*joint, *own, other});
         joint->Constrain(jointRows.emplace_back(ownSolverBody, otherSolverBody, link.CurrentFrame(), step.seconds));
     }

@@ -19,6 +19,7 @@ struct MeshDraw {
     int subMesh = 0;
     Mat4 matrix;
     Material material;
+    /// Only for whoever reads the list: the camera sees every layer.
     int layer = 0;
     /// For a skinned mesh, where its matrices start in `DrawList::bones`; they take the place of `matrix`.
     int firstBone = -1;
@@ -66,7 +67,7 @@ struct DrawList {
     /// `corners` go round a flat shape whose every corner can be seen from the first.
     void AddFan(std::span<const Vec3> corners, Color color);
 
-    /// What drawing the list takes, in all passes but the UI's (at most two calls).
+    /// What drawing the list takes, in all passes.
     int DrawCallCount() const;
     int TriangleCount() const;
 };

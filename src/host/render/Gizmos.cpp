@@ -18,15 +18,9 @@ struct Pen {
     Mat4 matrix;
 };
 
-struct Solids {
-    static std::shared_ptr<const Mesh> Make(const std::string& shape) {
-        const auto source = ContentValue::Parse(R"({"parts": [{"shape": ")" + shape + R"("}]})", "gizmo");
-        return FieldReader::Value<std::shared_ptr<const Mesh>>(*source);
-    }
-
-    /// Each is one unit across.
-    std::shared_ptr<const Mesh> cube = Make("Box");
-    std::shared_ptr<const Mesh> sphere = Make("Sphere");
+struct UnitSphere {
+    std::shared_ptr<const Mesh> mesh = FieldReader::Value<std::shared_ptr<const Mesh>>(
+        *ContentValue::Parse(R"({"parts": [{"shape": "Sphere", "radius": 1, "detail": 5}]})", "gizmo"));
 };
 
 void DrawSolid(const std::shared_ptr<const Mesh>& mesh, const Mat4& pose) {
@@ -70,12 +64,8 @@ void Gizmos::DrawWireSphere(Vec3 center, float radius) {
             DrawLine(point(axis, segment), point(axis, segment + 1));
 }
 
-void Gizmos::DrawCube(Vec3 center, Vec3 size) {
-    DrawSolid(RunLocal<Solids>().cube, Trs(center, NoRotation, size));
-}
-
 void Gizmos::DrawSphere(Vec3 center, float radius) {
-    DrawSolid(RunLocal<Solids>().sphere, Trs(center, NoRotation, Vec3(2 * radius)));
+    DrawSolid(RunLocal<UnitSphere>().mesh, Trs(center, NoRotation, Vec3(radius)));
 }
 
 void Gizmos::DrawMesh(const std::shared_ptr<const Mesh>& mesh) {

@@ -19,7 +19,6 @@ void SetMatrix(const Mat4& matrix);
 void DrawLine(Vec3 from, Vec3 to);
 void DrawWireCube(Vec3 center, Vec3 size);
 void DrawWireSphere(Vec3 center, float radius);
-void DrawCube(Vec3 center, Vec3 size);
 void DrawSphere(Vec3 center, float radius);
 void DrawMesh(const std::shared_ptr<const Mesh>& mesh);
 

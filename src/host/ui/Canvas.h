@@ -17,6 +17,7 @@ constexpr auto EnumNames(RenderMode) {
 /// It gives its object a `RectTransform` on waking. A canvas inside another is only a part of the outer one.
 class Canvas final : public Component {
 public:
+    /// The overlay is the only mode.
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     /// A higher one lies on top; of two equal ones, the one that was enabled later.
     int sortingOrder = 0;

@@ -7,15 +7,12 @@
 namespace Host {
 
 float CanvasScaler::ScaleFactor(Vec2 screenSize) const {
-    if (scaleMode == ScaleMode::ConstantPixelSize)
-        return 1;
     // A geometric mean, so that twice the width and half the height cancel out at 0.5.
     const Vec2 ratio = screenSize / referenceResolution;
     return std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
 }
 
 void CanvasScaler::Fields(FieldVisitor& visit) {
-    visit("scaleMode", scaleMode);
     visit("referenceResolution", referenceResolution);
     visit("matchWidthOrHeight", matchWidthOrHeight);
 }

@@ -17,14 +17,6 @@ void LabelBase::Fields(FieldVisitor& visit) {
 void LabelBase::OnValidate() {
     if (style.fontSize <= 0)
         throw std::invalid_argument("fontSize must be above 0");
-    if (style.outlineWidth < 0 || style.outlineWidth > TextStyle::MaxOutlineWidth)
-        throw std::invalid_argument("outlineWidth must lie within 0..0.12");
-}
-
-void RichLabelBase::Fields(FieldVisitor& visit) {
-    LabelBase::Fields(visit);
-    visit("outlineWidth", style.outlineWidth);
-    visit("outlineColor", style.outlineColor);
 }
 
 void RichLabel3D::OnEnable() {

@@ -21,22 +21,17 @@ public:
 /// Plain text in its object's rectangle, centred between top and bottom.
 class Label final : public LabelBase {};
 
-/// A label that may have an outline, and whose text may hold `<color=#rrggbb>` and `</color>`.
-class RichLabelBase : public LabelBase {
+/// The same for rich text, which may hold `<color=#rrggbb>` and `</color>`.
+class RichLabel final : public LabelBase {
 public:
-    RichLabelBase() { style.rich = true; }
-
-    void Fields(FieldVisitor& visit) override;
+    RichLabel() { style.rich = true; }
 };
-
-/// Rich text in its object's rectangle.
-class RichLabel final : public RichLabelBase {};
 
 /// Rich text in the world, at its transform's origin; it reads from left to right for a camera looking along +z.
 /// Its font size is in world units.
-class RichLabel3D final : public RichLabelBase {
+class RichLabel3D final : public LabelBase {
 public:
-    RichLabel3D() { style.fontSize = 1; }
+    RichLabel3D() { style = {.fontSize = 1, .rich = true}; }
 
 private:
     void OnEnable() override;

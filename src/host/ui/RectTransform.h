@@ -21,7 +21,6 @@ public:
     /// How much larger the rectangle is than the space between its anchors: its size, unless it stretches.
     /// For an outermost canvas, the size of the screen in canvas units.
     Vec2 SizeDelta() const;
-    void SetSizeDelta(Vec2 value) { sizeDelta = value; }
     Vec2 Size() const;
 
     /// The pivot's place in the parent's space. It is `anchoredPosition` measured from another origin.

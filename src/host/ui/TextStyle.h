@@ -13,17 +13,12 @@ constexpr auto EnumNames(TextAlignment) {
 }
 
 struct TextStyle {
-    static constexpr float MaxOutlineWidth = 0.12f;
-
     /// The height of an em; capitals are about 0.7 of it.
     float fontSize = 24;
     Color color = Colors::White;
     TextAlignment alignment = TextAlignment::Center;
     /// Whether tags in the text are obeyed rather than shown.
     bool rich = false;
-    /// As a part of the font size.
-    float outlineWidth = 0;
-    Color outlineColor = Colors::Black;
 };
 
 } // namespace Host

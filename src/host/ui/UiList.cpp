@@ -63,7 +63,7 @@ int UiList::TriangleCount() const {
     for (const std::vector<UiItem>* items : {&world, &overlay})
         for (const UiItem& item : *items) {
             const UiText* text = std::get_if<UiText>(&item.content);
-            quads += text ? text->text.size() * (text->style.outlineWidth > 0 ? 2 : 1) : 1;
+            quads += text ? text->text.size() : 1;
         }
     return static_cast<int>(2 * quads);
 }

@@ -1,5 +1,6 @@
 #include "host/window/Window.h"
 
+#include "host/core/Log.h"
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 
@@ -67,6 +68,8 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 std::string PlayerDataFolder() {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", "Korvan"), &SDL_free);
+    if (!path)
+        Log::Warning(std::string("progress cannot be kept: ") + SDL_GetError());
     return path ? path.get() : "";
 }
 

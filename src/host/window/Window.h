@@ -30,7 +30,7 @@ private:
     Rumble rumble;
 };
 
-/// The folder that the system sets aside for the player's Korvan data. Empty when there is none.
+/// The folder that the system sets aside for the player's Korvan data. Empty, with a warning, when it cannot be made.
 std::string PlayerDataFolder();
 
 } // namespace Host

@@ -41,7 +41,8 @@ Data ReadStore(const std::string& path) {
 } // namespace
 
 std::string DataManager::FilePath() {
-    return fs::path(Platform::Current().dataFolder) / FILE_NAME;
+    const fs::path folder = Platform::Current().dataFolder;
+    return folder.empty() ? folder : folder / FILE_NAME;
 }
 
 Data& DataManager::Data() {
@@ -55,6 +56,8 @@ void DataManager::Load() {
 }
 
 void DataManager::Save() {
+    if (FilePath().empty())
+        return Log::Error("Cannot save: there is no data folder");
     try {
         SaveFile::Write(FilePath(), Dump());
     } catch (const SaveError& error) {

@@ -15,6 +15,7 @@ class DataManager {
 public:
     static constexpr std::string_view FILE_NAME = "korvan.data";
 
+    /// Empty when there is no data folder: the store then starts empty, and cannot be saved.
     static std::string FilePath();
     static DataManagement::Data& Data();
 

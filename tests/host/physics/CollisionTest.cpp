@@ -35,7 +35,7 @@ TEST_F(CollisionTest, AtFullSpeedEveryShapeIsSeenByAThinTriggerAndComesToRestOnA
 
 TEST_F(CollisionTest, ATriggerFollowsItsObjectAndItsSizeAndAColliderItsNewBody) {
     ASSERT_TRUE(LoadObjects(R"(
-        {"name": "Zone", "position": [5, 0, 0], "components": {"SphereCollider": {"isTrigger": true}}},
+        {"name": "Zone", "position": [5, 0, 0], "components": {"BoxCollider": {"isTrigger": true}}},
         {"name": "Shape", "components": {"BoxCollider": {}}},
         {"name": "Body", "components": {"RigidBody": {"freezePosition": "xyz"}, "Witness": {}}})"));
     const auto notesAfter = [&](auto change) {
@@ -46,8 +46,8 @@ TEST_F(CollisionTest, ATriggerFollowsItsObjectAndItsSizeAndAColliderItsNewBody) 
     EXPECT_THAT(notesAfter([] { TransformOf("Zone").SetPosition({0.9f, 0, 0}); }), IsEmpty());
     EXPECT_THAT(notesAfter([] { TransformOf("Shape").SetParent(TransformOf("Body")); }),
                 ElementsAre("Body enter Zone"));
-    EXPECT_THAT(notesAfter([] { On<SphereCollider>("Zone").SetRadius(0.3f); }), ElementsAre("Body exit Zone"));
-    EXPECT_THAT(notesAfter([] { TransformOf("Zone").SetLocalScale({1, 2, 1}); }), ElementsAre("Body enter Zone"));
+    EXPECT_THAT(notesAfter([] { On<BoxCollider>("Zone").SetSize(Vec3(0.6f)); }), ElementsAre("Body exit Zone"));
+    EXPECT_THAT(notesAfter([] { TransformOf("Zone").SetLocalScale({2, 1, 1}); }), ElementsAre("Body enter Zone"));
     EXPECT_THAT(notesAfter([] { Destroy(Find("Zone")); }), IsEmpty());
 }
 
@@ -88,7 +88,4 @@ TEST_F(CollisionTest, CastsFindTheNearestColliderOnTheirLayersWhereItIsNow) {
     ASSERT_TRUE(ball);
     EXPECT_NEAR(ball->distance, 8.2f, 0.001f);
     EXPECT_THAT(ball->point, Near(Vec3(0.3f, 0, 8.6f), 0.001f));
-
-    ASSERT_EQ(Physics::StaticShapes().size(), 1u);
-    EXPECT_EQ(Physics::StaticShapes()[0].center, Vec3(0.6f, 0, 9));
 }

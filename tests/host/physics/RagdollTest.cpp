@@ -162,20 +162,24 @@ TEST_F(RagdollTest, KeepsUpWithAFallingRootAndWithOneThatIsPutElsewhere) {
     EXPECT_LT(DegreesOffPose(), 5);
 }
 
-TEST_F(RagdollTest, UnpinnedAndLimpItFallsAndLiesStillOnTheFloor) {
+TEST_F(RagdollTest, UnpinnedAndLimpItLiesStillOnTheFloorUntilThatIsGone) {
     Load();
     SetDrives({});
     Destroy(On<FixedJoint>("Hips"));
     BodyOf("Head").AddForce({250, 0, 0});
-    Wait(12);
+    Wait(6);
     const Vec3 lying = TransformOf("Hips").Position();
-    Wait(3);
-    EXPECT_THAT(TransformOf("Hips").Position(), Near(lying, 0.02f));
+    Wait(20);
+    EXPECT_THAT(TransformOf("Hips").Position(), Near(lying, 0.001f));
     for (const Ref<Collider> collider : Find("Ragdoll").GetComponentsInChildren<Collider>()) {
         EXPECT_GT(collider->WorldBounds().Min().y, -0.03f) << collider->GetSceneObject().Name();
         EXPECT_LT(collider->WorldBounds().center.y, 0.6f) << collider->GetSceneObject().Name();
     }
     EXPECT_LT(Spin(), 0.2f);
+
+    Destroy(Find("Floor"));
+    Wait(0.5f);
+    EXPECT_LT(TransformOf("Hips").Position().y, lying.y - 1);
 }
 
 TEST_F(RagdollTest, ARunRepeatsBitForBitInAnotherEngineAndWhenSteppedByHand) {

@@ -26,7 +26,7 @@ TEST_F(LayoutTest, TheScalerSizesTheCanvasForTheScreen) {
         {R"("matchWidthOrHeight": 0)", {200, 25}},
         {R"("matchWidthOrHeight": 0.5)", {400, 50}},
         {R"("matchWidthOrHeight": 1)", {800, 100}},
-        {R"("scaleMode": "ConstantPixelSize")", {800, 100}},
+        {R"("enabled": false)", {800, 100}},
     };
     for (const auto& [fields, size] : cases) {
         LoadObjects(R"({"name": "Ui", "components": {"Canvas": {},
@@ -95,7 +95,7 @@ TEST_F(LayoutTest, ValuesThatCannotBeDrawnAreRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("CanvasScaler": {"referenceResolution": 0})", "referenceResolution"},
         {R"("Label": {"fontSize": 0})", "fontSize"},
-        {R"("RichLabel": {"outlineWidth": 1})", "outlineWidth"},
+        {R"("RichLabel": {"fontSize": 0})", "fontSize"},
         {R"("Image": {"softness": -1})", "softness"},
         {R"("Image": {"sprite": {"shapes": [{"radius": 3}]}})", "needs points"},
     };

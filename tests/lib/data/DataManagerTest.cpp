@@ -219,6 +219,22 @@ TEST_F(DataManagerTest, AnUnusableFolderIsLoggedAndAMissingOneIsMade) {
     EXPECT_THAT(Bytes(), HasSubstr(R"([4],"intKeys":["level"])"));
 }
 
+TEST_F(DataManagerTest, WithoutADataFolderTheWorkingFolderIsLeftAlone) {
+    const fs::path workingFolder = fs::current_path(), file = Store::FilePath();
+    Store::SetInt("level", 4);
+    Store::Save();
+    Restart();
+    Host::RunLocal<Host::Platform>().dataFolder.clear();
+
+    fs::current_path(folder.Path());
+    EXPECT_EQ(Store::GetInt("level", 0), 0);
+    Store::Save();
+    Store::Reset();
+    fs::current_path(workingFolder);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no data folder")));
+    EXPECT_TRUE(fs::exists(file));
+}
+
 TEST_F(DataManagerTest, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
     const auto saveNext = [] {
         const int version = Store::GetInt("version", 0) + 1;

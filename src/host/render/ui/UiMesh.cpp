@@ -32,31 +32,22 @@ void UiMesh::Add(const UiItem& item, const UiPanel& panel) {
 }
 
 void UiMesh::Add(const UiItem& item, const UiIcon& icon) {
-    AddField(item, item.rect, atlas.Find(icon.sprite), icon.color, 0);
+    AddField(item, item.rect, atlas.Find(icon.sprite), icon.color);
 }
 
 void UiMesh::Add(const UiItem& item, const UiText& text) {
     if (!font)
         font.emplace(Font::DefaultPath());
     LayOutText(text, item.rect, *font, characters);
-    const TextStyle& style = text.style;
-    const auto addGlyph = [&](const PlacedCharacter& placed, Color color, float growth) {
-        AddField(item, {placed.origin, Vec2(style.fontSize)}, atlas.Find(placed.character, *font), color, growth);
-    };
-    // All outlines come first, or each would cut into the letter before it.
-    if (style.outlineWidth > 0)
-        for (const PlacedCharacter& placed : characters)
-            addGlyph(placed, style.outlineColor, style.outlineWidth * UiAtlas::TexelsPerEm);
     for (const PlacedCharacter& placed : characters)
-        addGlyph(placed, placed.color, 0);
+        AddField(item, {placed.origin, Vec2(text.style.fontSize)}, atlas.Find(placed.character, *font), placed.color);
 }
 
-void UiMesh::AddField(const UiItem& item, const Rect& frame, const UiAtlas::Entry& entry, Color color, float growth) {
+void UiMesh::AddField(const UiItem& item, const Rect& frame, const UiAtlas::Entry& entry, Color color) {
     if (entry.texels.size.x == 0)
         return;
     const Rect upright{entry.texels.At({0, 1}), entry.texels.size * Vec2(1, -1)};
-    AddQuad(item, {frame.At(entry.area.min), frame.size * entry.area.size}, upright,
-            {{}, {}, Vec2(-1), {growth, 0}, color});
+    AddQuad(item, {frame.At(entry.area.min), frame.size * entry.area.size}, upright, {{}, {}, Vec2(-1), {}, color});
 }
 
 void UiMesh::AddQuad(const UiItem& item, const Rect& rect, const Rect& points, UiVertex vertex) {

@@ -34,7 +34,7 @@ private:
     void Add(const UiItem& item, const UiIcon& icon);
     void Add(const UiItem& item, const UiText& text);
     /// `frame` is the rectangle that the entry's area is a part of.
-    void AddField(const UiItem& item, const Rect& frame, const UiAtlas::Entry& entry, Color color, float growth);
+    void AddField(const UiItem& item, const Rect& frame, const UiAtlas::Entry& entry, Color color);
     void AddQuad(const UiItem& item, const Rect& rect, const Rect& points, UiVertex vertex);
 
     std::optional<Font> font;

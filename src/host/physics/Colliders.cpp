@@ -90,6 +90,11 @@ void BoxCollider::OnValidate() {
     RequireInRange("size", size, 0);
 }
 
+void SphereCollider::SetRadius(float value) {
+    radius = value;
+    MarkResized();
+}
+
 ColliderShape SphereCollider::Sized(Vec3 scale) const {
     return {.radius = std::abs(radius) * std::max({scale.x, scale.y, scale.z})};
 }
@@ -102,6 +107,12 @@ void SphereCollider::Fields(FieldVisitor& visit) {
 void SphereCollider::OnValidate() {
     Collider::OnValidate();
     RequireInRange("radius", radius);
+}
+
+void CapsuleCollider::SetSize(float newRadius, float newHeight) {
+    radius = newRadius;
+    height = newHeight;
+    MarkResized();
 }
 
 ColliderShape CapsuleCollider::Sized(Vec3 scale) const {

@@ -79,6 +79,8 @@ private:
 /// Stays round under an uneven scale: the largest axis counts.
 class SphereCollider final : public Collider {
 public:
+    void SetRadius(float value);
+
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
 
@@ -91,6 +93,8 @@ private:
 class CapsuleCollider final : public Collider {
 public:
     enum class Direction { X, Y, Z };
+
+    void SetSize(float newRadius, float newHeight);
 
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;

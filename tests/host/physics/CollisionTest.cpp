@@ -66,6 +66,18 @@ TEST_F(CollisionTest, ACallbackMayDestroyAnything) {
     }
 }
 
+TEST_F(CollisionTest, ARoundColliderThatWasSeenAlreadyTakesItsNewSize) {
+    ASSERT_TRUE(LoadObjects(R"({"name": "Ball", "components": {"SphereCollider": {}}},
+                               {"name": "Pill", "position": [5, 0, 0], "components": {"CapsuleCollider": {}}})"));
+    const auto topAt = [](float x) { return Physics::Raycast({x, 9, 0}, Axis::Down, 9).value().point.y; };
+    EXPECT_NEAR(topAt(0), 0.5f, 0.001f);
+    EXPECT_NEAR(topAt(5), 1, 0.001f);
+    On<SphereCollider>("Ball").SetRadius(2);
+    On<CapsuleCollider>("Pill").SetSize(1, 6);
+    EXPECT_NEAR(topAt(0), 2, 0.001f);
+    EXPECT_NEAR(topAt(5.6f), 2.8f, 0.001f);
+}
+
 TEST_F(CollisionTest, CastsFindTheNearestColliderOnTheirLayersWhereItIsNow) {
     ASSERT_TRUE(LoadObjects(R"(
         {"name": "Far", "layer": "Platform", "position": [0, 0, 9], "components": {"SphereCollider": {}}},

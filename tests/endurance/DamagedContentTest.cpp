@@ -89,8 +89,9 @@ TEST_P(DamagedContent, GivesAnErrorThatNamesTheFileOrPlaysOn) {
             copy.Write(path, damage.text);
             const std::vector<std::string> errors = Play(scene);
 
-            // Well-formed content may lack what another file expects of it, and nobody can tell which is wrong.
-            std::vector<std::string> suspects = damage.isJson ? files.UsersOf(path) : std::vector<std::string>();
+            // When a file lacks what another expects of it, nobody can tell which of the two is wrong.
+            const bool mayLackSomething = damage.isJson && (kind == Kind::Byte || kind == Kind::Removed);
+            std::vector<std::string> suspects = mayLackSomething ? files.UsersOf(path) : std::vector<std::string>();
             suspects.push_back(path);
             const auto isNamed = [&](const std::string& file) { return errors.front().find(file) != file.npos; };
             if (errors.empty())

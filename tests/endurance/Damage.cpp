@@ -27,7 +27,8 @@ Damage ToBytes(std::string text, Damage::Kind kind, Random& random) {
         text[at] = static_cast<char>(byte);
         description = "byte " + std::to_string(at) + " made " + std::to_string(byte);
     }
-    return {text, description, !Parse(text).is_discarded()};
+    const bool isJson = !Parse(text).is_discarded();
+    return {text, description, isJson, isJson};
 }
 
 void ListPlacesBelow(const Json& value, const Place& place, std::vector<Place>& places) {
@@ -37,6 +38,18 @@ void ListPlacesBelow(const Json& value, const Place& place, std::vector<Place>& 
         places.push_back(place / item.key());
         ListPlacesBelow(item.value(), place / item.key(), places);
     }
+}
+
+/// Gives each field's name the same chance, or the many positions and keyframes would take nearly all the damage.
+Place OneByField(const std::vector<Place>& places, Random& random) {
+    std::map<std::string, std::vector<Place>> fields;
+    for (const Place& place : places) {
+        // Without the indices and the keys' times at its end.
+        std::string field = place.to_string();
+        field.erase(field.find_last_not_of("/0123456789.") + 1);
+        fields[field.substr(field.rfind('/') + 1)].push_back(place);
+    }
+    return OneOf(std::next(fields.begin(), random.Range(0, static_cast<int>(fields.size())))->second, random);
 }
 
 Json Replacement(const Json& value, Damage::Kind kind, Random& random) {
@@ -63,15 +76,15 @@ Damage Damage::To(const std::string& text, Kind kind, Random& random) {
     ListPlacesBelow(root, Place(), places);
     if (kind != Kind::OtherKind && kind != Kind::Removed)
         std::ranges::copy_if(places, std::back_inserter(numbers), [&](auto& each) { return root[each].is_number(); });
-    const Place& place = OneOf(numbers.empty() ? places : numbers, random);
+    const Place place = OneByField(numbers.empty() ? places : numbers, random);
 
     if (kind != Kind::Removed) {
         root[place] = Replacement(root[place], kind, random);
-        return {root.dump(), place.to_string() + " made " + root[place].dump()};
+        return {root.dump(), place.to_string() + " made " + root[place].dump(), true, root[place].empty()};
     }
     if (Json& parent = root[place.parent_pointer()]; parent.is_array())
         parent.erase(std::stoi(place.back()));
     else
         parent.erase(place.back());
-    return {root.dump(), place.to_string() + " removed"};
+    return {root.dump(), place.to_string() + " removed", true, true};
 }

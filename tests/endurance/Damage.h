@@ -16,4 +16,6 @@ struct Damage {
     std::string description;
     /// False when the text is not even JSON.
     bool isJson = true;
+    /// Whether the file may now be sound in itself, and only lack something that another file expects of it.
+    bool mayLackSomething = false;
 };

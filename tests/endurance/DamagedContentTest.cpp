@@ -90,8 +90,7 @@ TEST_P(DamagedContent, GivesAnErrorThatNamesTheFileOrPlaysOn) {
             const std::vector<std::string> errors = Play(scene);
 
             // When a file lacks what another expects of it, nobody can tell which of the two is wrong.
-            const bool mayLackSomething = damage.isJson && (kind == Kind::Byte || kind == Kind::Removed);
-            std::vector<std::string> suspects = mayLackSomething ? files.UsersOf(path) : std::vector<std::string>();
+            auto suspects = damage.mayLackSomething ? files.UsersOf(path) : std::vector<std::string>();
             suspects.push_back(path);
             const auto isNamed = [&](const std::string& file) { return errors.front().find(file) != file.npos; };
             if (errors.empty())

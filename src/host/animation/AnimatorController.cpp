@@ -144,7 +144,7 @@ std::size_t AnimatorController::StateNamed(const ContentValue& name) const {
 std::size_t AnimatorController::PropertyOf(const ContentValue& track) {
     const std::size_t index = std::ranges::find(properties, track.Key(), &Property::name) - properties.begin();
     if (index == properties.size())
-        properties.push_back({track.Key()});
+        properties.push_back({.name = track.Key(), .file = track.FileName()});
     return index;
 }
 

@@ -52,6 +52,8 @@ public:
         std::string name;
         /// How many numbers its keys have; 1 also stands for all axes of a vector.
         int width = 1;
+        /// Where its tracks are written, for when they do not fit an animator's objects.
+        std::string file;
     };
 
     struct State {

@@ -25,7 +25,7 @@ int NumbersIn(const Field& field) {
 
 BoundProperty::BoundProperty(const AnimatorController::Property& property, SceneObject& root) {
     const auto fault = [&](const std::string& problem) {
-        return std::invalid_argument("track \"" + property.name + "\": " + problem);
+        return std::invalid_argument("track \"" + property.name + "\": " + problem + " (see " + property.file + ")");
     };
     std::string_view name = property.name;
     SceneObject* object = &root;

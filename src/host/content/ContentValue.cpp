@@ -55,12 +55,13 @@ const ContentValue& ContentValue::Get(std::string_view name) const {
     return *member;
 }
 
+const std::string& ContentValue::FileName() const {
+    return parent ? parent->FileName() : key;
+}
+
 void ContentValue::Fail(const std::string& problem) const {
-    const ContentValue* root = this;
-    while (root->parent)
-        root = root->parent;
     const std::string place = Place();
-    throw ContentError(root->key + ": " + (place.empty() ? "" : place + ": ") + problem);
+    throw ContentError(FileName() + ": " + (place.empty() ? "" : place + ": ") + problem);
 }
 
 void ContentValue::Require(Kind wanted, const char* description) const {

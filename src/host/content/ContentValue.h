@@ -36,6 +36,7 @@ public:
     /// An error when the record has no such member.
     const ContentValue& Get(std::string_view name) const;
 
+    const std::string& FileName() const;
     /// Raises a `ContentError` such as `levels/03.json: objects["Lever"].layer: <problem>`.
     [[noreturn]] void Fail(const std::string& problem) const;
 

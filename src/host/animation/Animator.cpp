@@ -1,7 +1,6 @@
 #include "host/animation/Animator.h"
 
 #include "host/content/Fields.h"
-#include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/scene/ActiveList.h"
 
@@ -160,10 +159,6 @@ std::optional<std::size_t> Animator::FindParameter(int hash) const {
             return i;
     Complain("no parameter has the hash " + std::to_string(hash));
     return {};
-}
-
-void Animator::Complain(const std::string& problem) const {
-    Log::Error("Animator on \"" + GetSceneObject().Name() + "\": " + problem);
 }
 
 } // namespace Host

@@ -81,7 +81,6 @@ private:
     double Parameter(int hash) const;
     std::optional<std::size_t> FindParameter(int hash) const;
     HumanoidIK::Goal& Hand(IKGoal goal) { return ik.hands[static_cast<std::size_t>(goal)]; }
-    void Complain(const std::string& problem) const;
 
     /// Empty until a state is played or the animator has had a turn.
     std::optional<Playback> playback;

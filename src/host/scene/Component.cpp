@@ -38,10 +38,9 @@ void Component::End() {
     Guarded([&] { OnDestroy(); });
 }
 
-void Component::Report(const std::exception& error) const {
-    // The cause is often in the content, such as a part that the level lacks.
+void Component::Complain(const std::string& problem) const {
     const std::string scene = OpenScenePath().empty() ? "" : " (in " + OpenScenePath() + ")";
-    Log::Error(TypeName(typeid(*this)) + " on \"" + sceneObject->Name() + "\": " + error.what() + scene);
+    Log::Error(TypeName(typeid(*this)) + " on \"" + sceneObject->Name() + "\": " + problem + scene);
 }
 
 } // namespace Host

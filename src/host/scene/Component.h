@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 namespace Host {
 
@@ -53,7 +54,7 @@ public:
         try {
             callback();
         } catch (const std::exception& error) {
-            Report(error);
+            Complain(error.what());
         }
     }
 
@@ -62,6 +63,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+
+    /// Logs an error with this component's type, its object and the open scene, whose content is often the cause.
+    void Complain(const std::string& problem) const;
 
 private:
     friend class Scene;
@@ -74,7 +78,6 @@ private:
     void End();
     /// Comes before `OnEnable` and `OnDisable`, for base classes whose subclasses are free to override those.
     virtual void OnRunningChanged() {}
-    void Report(const std::exception& error) const;
 
     SceneObject* sceneObject = nullptr;
     Factory factory = nullptr;

@@ -1,5 +1,6 @@
 #include "ecs/world/System.h"
 
+#include "ecs/storage/Errors.h"
 #include "ecs/world/DTime.h"
 
 namespace Korvan::Ecs {
@@ -14,6 +15,9 @@ System::System() : callLaterActions(InitialCallLaterActions) {}
 System::~System() = default;
 
 void System::CallLater(float duration, Action action) {
+    // An empty action would fail only when due, and again every frame after.
+    if (!action)
+        RaiseArgumentNull("action");
     callLaterActions.Add() = {duration, std::move(action)};
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// Runs the action just before this system's turn in the frame in which `duration` seconds of DTime::deltaTime
     /// have passed, even if the system is switched off. Actions due in one frame run in no promised order. One that
-    /// raises stays, and runs again the next frame.
+    /// raises stays, and runs again the next frame. Raises ArgumentNullError without an action.
     void CallLater(float duration, Action action);
 
     /// See SystemManager::SendEvent, in whose header this is defined.

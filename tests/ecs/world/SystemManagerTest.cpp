@@ -86,6 +86,9 @@ TEST_F(SystemManagerTest, RefusesMisuse) {
     EXPECT_THROW(manager->AddSystem(std::unique_ptr<System>(), 0), NullReferenceError);
     for (const int idx : {-1, 1})
         EXPECT_THROW(manager->InsertSystem(std::make_unique<Recorder>("x", log), idx, 0), IndexOutOfRangeError);
+    Recorder idle("idle", log);
+    EXPECT_THROW(idle.CallLater(0, nullptr), ArgumentNullError);
+    EXPECT_EQ(idle.callLaterActions.numberOfItems, 0);
 
     Add("a").onUpdate = [&] { Add("late"); };
     Add("b");

@@ -67,7 +67,8 @@ T Decode(const Json& value) {
             return std::numeric_limits<float>::quiet_NaN();
         if (value == "Infinity" || value == "-Infinity")
             return value == "Infinity" ? Infinity : -Infinity;
-        Require(value.is_number());
+        // No float was ever saved beyond this, and converting a larger number is undefined.
+        Require(value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max());
     } else if constexpr (std::is_signed_v<T>) {
         Require(value.is_number_unsigned() ? std::in_range<T>(value.get<std::uint64_t>())
                                            : value.is_number_integer() && std::in_range<T>(value.get<std::int64_t>()));

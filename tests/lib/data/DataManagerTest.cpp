@@ -147,6 +147,7 @@ TEST_F(DataManagerTest, AFileThatCannotBeReadIsKeptAndTheStoreStartsEmpty) {
              R"({"longValues": [9223372036854775808], "longKeys": ["a"]})",
              R"({"boolValues": [1], "boolKeys": ["a"]})",
              R"({"floatValues": ["1"], "floatKeys": ["a"]})",
+             R"({"floatValues": [1e39], "floatKeys": ["a"]})",
              R"({"intKeys": [null]})",
              R"({"intListValues": [[1]], "intListKeys": ["a"]})",
          })

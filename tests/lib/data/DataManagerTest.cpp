@@ -153,7 +153,14 @@ TEST_F(DataManagerTest, AFileThatCannotBeReadIsKeptAndTheStoreStartsEmpty) {
          })
         EXPECT_FALSE(Load(Framed(text))) << text;
     EXPECT_FALSE(Load(Framed(R"({"later":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}")));
+
+    // Lengths beyond the end of the file. A reader that believed the first would take a gigabyte.
+    rusage before, after;
+    getrusage(RUSAGE_SELF, &before);
+    EXPECT_FALSE(Load(TextRecord + "\x80\x80\x80\x80\x04{}\x0B"));
     EXPECT_FALSE(Load(TextRecord + "\xFF\xFF\xFF\xFF\x7F{}\x0B"));
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100'000) << "kilobytes";
     EXPECT_FALSE(Load(TextRecord + "\x82\x80\x80\x80\x80\0{}\x0B"s));
     EXPECT_FALSE(Load(Header + "\5\1\0\0\0\2{}\x0B"s));
 }
@@ -269,6 +276,7 @@ TEST_F(DataManagerTest, AProcessKilledWhileSavingLeavesTheOldStoreOrTheNew) {
 
         Restart();
         const int version = Store::GetInt("version", 0);
+        ASSERT_THAT(warnings, IsEmpty());
         ASSERT_THAT(version - last, testing::AnyOf(finished, finished + 1));
         ASSERT_EQ(Store::GetString("padding", "").substr(50'000), std::to_string(version));
         last = version;

@@ -190,6 +190,20 @@ TEST_P(WebShot, QuickShotsAtLeversAndEnemiesAllTakeEffectAndLeaveNothingBehind) 
     }
 }
 
+TEST_P(WebShot, AWebThatItsHandLetsGoOfInFlightNeverLands) {
+    // The third tap is the right hand's again, and takes away its web to A while that is still on its way: in the
+    // first case just as the second tap's turn ends early and so lands the flights that are pending.
+    for (const char* taps : {"tap A \n tap B \n tap C", "tap A \n wait 0.2 \n tap B \n wait 0.2 \n tap C"}) {
+        SCOPED_TRACE(taps);
+        Load({Platform("A", 3, 6), Platform("B", -3, 6), Platform("C", 0, 7)});
+        Play(taps);
+        Wait(1);
+        EXPECT_THAT(Sprung(), ElementsAre("B", "C"));
+        EXPECT_EQ(Sprung(), Held());
+        EXPECT_EQ(WebCount(), 2);
+    }
+}
+
 TEST_P(WebShot, AfterAnyTapsTheSpringsAreThoseOfTheLandedWebs) {
     Load({Platform("A", 3, 5.5f), Platform("B", -3, 6), Platform("C", 0, 7), Platform("D", 0, 3)});
     const char* const names[] = {"A", "B", "C", "D", "Start Left", "Start Right"};

@@ -4,6 +4,7 @@
 #include "game/components/LevelObjectComps.h"
 #include "game/constants/AnimationConstants.h"
 #include "game/constants/PhysicsLayers.h"
+#include "game/flow/PrototypeUtils.h"
 #include "host/core/Random.h"
 #include "host/physics/Colliders.h"
 #include "support/Near.h"
@@ -202,6 +203,20 @@ TEST_P(WebShot, AWebThatItsHandLetsGoOfInFlightNeverLands) {
         EXPECT_EQ(Sprung(), Held());
         EXPECT_EQ(WebCount(), 2);
     }
+}
+
+TEST_P(WebShot, OnceTheLevelIsOverAShotInFlightStandsStillAndNeverLands) {
+    Load({Platform("A", 3, 9), Platform("B", -3, 9)});
+    Play("tap A \n wait 0.3");
+    KorvanGame::PrototypeUtils::LevelFailed(FindComponent<LevelController>()->GameWorld(), 5);
+    Step();
+    const auto line = FindComponents<WebRendererMono>().back()->lineRenderer->positions;
+    Tap("B");
+    Wait(1);
+    EXPECT_EQ(FindComponents<WebRendererMono>().back()->lineRenderer->positions, line);
+    EXPECT_EQ(WebCount(), 2);
+    EXPECT_THAT(Sprung(), ElementsAre("Start Left"));
+    EXPECT_EQ(Player().connectedJoint->Drag(), 5) << "the web that still holds damps the player";
 }
 
 TEST_P(WebShot, AfterAnyTapsTheSpringsAreThoseOfTheLandedWebs) {

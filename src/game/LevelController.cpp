@@ -6,7 +6,6 @@
 #include "bridge/systems/LevelLoadingSystem.h"
 #include "bridge/systems/RawInputSystem.h"
 #include "bridge/systems/TriggerSystem.h"
-#include "game/SystemGroups.h"
 #include "game/authoring/Required.h"
 #include "game/camera/FollowerCameraSystem.h"
 #include "game/classic/ClassicSystems.h"

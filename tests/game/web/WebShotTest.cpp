@@ -100,8 +100,10 @@ TEST_P(WebShot, ThePlayerTurnsItsHeadTowardTheTarget) {
 
 TEST_P(WebShot, ALandedWebRunsFromTheHandToThePlatformAndStopsWobbling) {
     Load({});
-    Wait(3);
     WebRendererMono& web = *Player().lastLeftWebRenderer;
+    ASSERT_FALSE(web.lineRenderer->positions.empty()) << "a starting web is drawn from the first frame";
+    EXPECT_THAT(web.lineRenderer->positions.back(), Near(PositionOf("Start Left")));
+    Wait(3);
     const Vec3 start(0, 0, 0), end(0, 2.3f, 0);
     EXPECT_THAT(web.lineRenderer->positions.front(), Near(Player().leftHand->Position(), 0.02f));
     EXPECT_THAT(web.lineRenderer->positions.back(), Near(PositionOf("Start Left")));

@@ -94,6 +94,7 @@ void GameUISystem::Update() {
 }
 
 void GameUISystem::OpenPopup(const SceneObject& popupTemplate) {
+    ++popupsOpened;
     if (popupCounter++ == 0) {
         Host::Physics::SetAutoSimulation(false);
         manager->DisableSystems(GameSystemGroup);
@@ -111,8 +112,12 @@ void GameUISystem::OpenPopup(const SceneObject& popupTemplate) {
 }
 
 void GameUISystem::ClosePopup(Entity root) {
+    // A popup opened in the meantime, and closed again or not, keeps the game paused: its own close resumes it.
     if (--popupCounter == 0)
-        CallLater(CloseAnimDuration, [this] { ResumeGameSystems(); });
+        CallLater(CloseAnimDuration, [this, opened = popupsOpened] {
+            if (popupsOpened == opened)
+                ResumeGameSystems();
+        });
     root.GetComponent<Bridge::AnimatorComp>().animator->Play(CloseAnim);
     for (const Entity& part : root.GetComponent<PopupComp>().childEntities)
         Dismiss(part, PartLifeTime);
@@ -120,9 +125,6 @@ void GameUISystem::ClosePopup(Entity root) {
 }
 
 void GameUISystem::ResumeGameSystems() {
-    // Another popup may have been opened while the last one was closing.
-    if (popupCounter > 0)
-        return;
     Host::Physics::SetAutoSimulation(true);
     manager->EnableSystems(GameSystemGroup);
 }

@@ -43,6 +43,8 @@ private:
     Filter<LevelNoComp, RichTextUIComp>* levelNoFilter = nullptr;
     /// The open popups that a button opened.
     int popupCounter = 0;
+    /// How many a button has opened so far. A resume that was asked for before the latest of them is void.
+    int popupsOpened = 0;
 };
 
 /// Ends the frame's clicks.

@@ -108,6 +108,19 @@ TEST_F(GameUITest, APopupOpenedWhileTheLastOneClosesKeepsTheGamePaused) {
     EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(GameUITest, OnlyTheLastOfQuickClosesResumesTheGame) {
+    OpenSettings();
+    Tap("Close");
+    Wait(0.3f);
+    Tap("Settings");
+    TapAt(OnBackground);
+    Wait(0.15f);
+    EXPECT_TRUE(IsPaused()) << "half a second after the first close";
+    Wait(0.35f);
+    EXPECT_FALSE(FindObject("SettingsPopup"));
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(GameUITest, AClosingPopupTakesNoMoreClicks) {
     OpenSettings();
     TapAt(OnBackground);

@@ -1,7 +1,11 @@
+#include "bridge/relays/TriggerMono.h"
 #include "game/GameRun.h"
+#include "game/components/EnemyComp.h"
+#include "game/constants/AnimationConstants.h"
 #include "game/flow/PrototypeUtils.h"
 #include "game/mono/WebTipMono.h"
 #include "host/animation/Animator.h"
+#include "host/physics/Colliders.h"
 #include "support/Near.h"
 
 using namespace Host;
@@ -81,4 +85,25 @@ TEST_F(CharactersTest, AnEnemyTumblesOffHisLedgeWhicheverWayHeIsPulledAndHisRoot
             EXPECT_LT(chest.y, PositionOf("Post").y - 1);
             EXPECT_THAT(PositionOf("Enemy"), Near(chest, 0.2f));
         }
+}
+
+TEST_F(CharactersTest, AnEnemyStandsAnimatedFacingHisSideAndStrikesToThatSide) {
+    using namespace AnimationConstants;
+    for (const bool facesRight : {false, true}) {
+        SCOPED_TRACE(facesRight ? "facing right" : "facing left");
+        Load(Guard("[3, 7, 0]", facesRight));
+        const auto& enemy = EntityNamed("Enemy").GetComponent<KorvanGame::EnemyComp>();
+        EXPECT_FALSE(enemy.isHit);
+        EXPECT_TRUE(std::ranges::count(enemy.ragdollRbs, enemy.headRb));
+        EXPECT_TRUE(std::ranges::all_of(enemy.ragdollRbs, [](const auto& body) { return body->IsKinematic(); }));
+        const Ref<Animator> animator = Find("Enemy").GetComponent<Animator>();
+        EXPECT_EQ(characterEnemyAnimController_IsPlaying_Idle_R_0(animator), facesRight);
+        EXPECT_EQ(characterEnemyAnimController_IsPlaying_Idle_L_0(animator), !facesRight);
+
+        Find("Enemy").GetComponent<Bridge::TriggerMono>()->enteredColliders.push_back(
+            Find("Player").GetComponent<Collider>());
+        Step(3);
+        EXPECT_EQ(characterEnemyAnimController_IsPlaying_Attack_R_0(animator), facesRight);
+        EXPECT_EQ(characterEnemyAnimController_IsPlaying_Attack_L_0(animator), !facesRight);
+    }
 }

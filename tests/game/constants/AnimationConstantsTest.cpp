@@ -1,5 +1,6 @@
 #include "game/constants/AnimationConstants.h"
 
+#include "game/constants/PhysicsLayers.h"
 #include "host/content/Content.h"
 #include "support/TestRun.h"
 
@@ -45,4 +46,28 @@ TEST(AnimationConstants, NameTheStatesAndParametersOfTheRealControllers) {
     EXPECT_TRUE(test.GetBool(BoolParamBool) && test.GetBool(TriggerParamTrigger));
     TestAC_ResetTrigger_TriggerParam(test);
     EXPECT_FALSE(test.GetBool(TriggerParamTrigger));
+}
+
+TEST(PhysicsLayers, NameEveryLayerOfTheContentInItsPlace) {
+    TestRun run;
+    const PhysicsLayers::Index layers[] = {
+        PhysicsLayers::DefaultLayer,
+        PhysicsLayers::TransparentFXLayer,
+        PhysicsLayers::IgnoreRaycastLayer,
+        PhysicsLayers::WaterLayer,
+        PhysicsLayers::UILayer,
+        PhysicsLayers::PlayerLayer,
+        PhysicsLayers::PlatformLayer,
+        PhysicsLayers::LineRendererLayer,
+        PhysicsLayers::RagdollLayer,
+        PhysicsLayers::HazardLayer,
+        PhysicsLayers::JointPlatformLayer,
+        PhysicsLayers::WebButtonLayer,
+        PhysicsLayers::ScaffoldingLayer,
+        PhysicsLayers::EnemyLayer,
+        PhysicsLayers::GroundLayer,
+    };
+    for (int index = 0; const PhysicsLayers::Index& layer : layers)
+        EXPECT_EQ(layer(), index++) << layer.name;
+    EXPECT_EQ(PhysicsLayers::Index{"Lava"}(), -1);
 }

@@ -105,5 +105,7 @@ TEST_F(CharactersTest, AnEnemyStandsAnimatedFacingHisSideAndStrikesToThatSide) {
         Step(3);
         EXPECT_EQ(characterEnemyAnimController_IsPlaying_Attack_R_0(animator), facesRight);
         EXPECT_EQ(characterEnemyAnimController_IsPlaying_Attack_L_0(animator), !facesRight);
+        Wait(0.15f);
+        EXPECT_EQ(Find("HitEffect").GetTransform().LocalScale(), Vec3(2)) << "a blow bursts wider than a saw";
     }
 }

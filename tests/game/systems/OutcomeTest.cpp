@@ -1,4 +1,5 @@
 #include "bridge/components/TriggerComps.h"
+#include "bridge/relays/TriggerMono.h"
 #include "game/Bezier.h"
 #include "game/SmallLevel.h"
 #include "game/components/FinishComps.h"
@@ -75,6 +76,43 @@ TEST_P(Outcome, AnEnemyStrikesAndRestartBringsTheLevelBack) {
         Find("Guard").GetComponentInChildren<Animator>()));
     EXPECT_FALSE(EntityNamed("Guard").HasComponent<Bridge::TriggerComp>()) << "he strikes only once";
     ExpectDeathAndRestart(/*handsLetGo=*/true);
+}
+
+TEST_P(Outcome, AHazardStrikesOnlyThePlayerAndOnlyWhileTheLevelLasts) {
+    Load({Place("saw", "Saw", 6, 7), Place("saw", "Other Saw", -6, 7), Platform("A", 6, 12)});
+    const auto enter = [](const char* hazard, const char* object) {
+        Find(hazard).GetComponent<Bridge::TriggerMono>()->enteredColliders.push_back(
+            Find(object).GetComponentInChildren<Collider>());
+    };
+    const auto hitEffects = [] {
+        std::vector<Vec3> scales;
+        for (const auto& root : Scene::Current().Roots())
+            if (root->Name().starts_with("HitEffect"))
+                scales.push_back(root->GetTransform().LocalScale());
+        return scales;
+    };
+    enter("Saw", "A");
+    Step(3);
+    EXPECT_FALSE(State().levelFailed);
+
+    enter("Saw", "A");
+    enter("Saw", "Player");
+    enter("Saw", "Player");
+    enter("Other Saw", "Player");
+    Step(3);
+    EXPECT_TRUE(State().levelFailed);
+    EXPECT_THAT(hitEffects(), ElementsAre(Vec3(1.5f), Vec3(1.5f))) << "one for each saw";
+    Wait(1);
+    EXPECT_EQ(
+        std::ranges::count(Scene::Current().Roots(), "LevelFailedPopup", [](const auto& root) { return root->Name(); }),
+        1);
+
+    Load({Place("saw", "Saw", 6, 7)});
+    PrototypeUtils::LevelFailed(FindComponent<LevelController>()->GameWorld(), 1);
+    Step();
+    enter("Saw", "Player");
+    Step(3);
+    EXPECT_THAT(hitEffects(), IsEmpty()) << "a level that is over spares the player";
 }
 
 TEST_P(Outcome, TheFinishFliesThePlayerToTheHostage) {

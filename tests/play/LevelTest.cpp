@@ -23,8 +23,9 @@ bool IsInReach(Vec3 point) {
 }
 
 struct Level : testing::TestWithParam<int>, GameRun {
-    void Open() {
-        ASSERT_TRUE(engine->LoadScene(Levels::Scene(GetParam())));
+    void Open() { Open(GetParam()); }
+    void Open(int level) {
+        ASSERT_TRUE(engine->LoadScene(Levels::Scene(level)));
         Step();
     }
 
@@ -68,6 +69,8 @@ struct Level : testing::TestWithParam<int>, GameRun {
 
     std::string whyLost;
 };
+
+using FirstLevel = Level;
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, Levels::Count + 1),
                          [](const auto& info) { return Levels::Name(info.param); });
@@ -143,4 +146,27 @@ TEST_P(Level, WhereverAFallEndsAPlatformIsInReachAndNoEnemyIsNearTheFinish) {
     const float roof = FindComponent<FinishSerialized>()->GetTransform().Position().y;
     for (const auto enemy : FindComponents<EnemySerialized>())
         EXPECT_LE(enemy->GetTransform().Position().y, roof - 7);
+}
+
+TEST_F(FirstLevel, CannotBeLost) {
+    Open(1);
+    EXPECT_FALSE(FindComponent<HazardSerialized>() || FindComponent<EnemySerialized>());
+
+    // Shoots wildly at whatever is in reach, at any pace, until the level is over.
+    for (int seed = 1; seed <= 5; ++seed) {
+        Open(1);
+        Random random(seed);
+        for (int tap = 0; tap < 150 && !State().IsLevelOver(); ++tap) {
+            std::vector<Vec3> inReach;
+            for (const auto platform : FindComponents<PlatformSerialized>())
+                if (IsInReach(platform->GetTransform().Position()))
+                    inReach.push_back(platform->GetTransform().Position());
+            ASSERT_FALSE(inReach.empty()) << "seed " << seed << ", tap " << tap;
+            const Vec3 target = inReach[random.Range(0, static_cast<int>(inReach.size()))];
+            Input::QueuePress(Vec2(Camera::Main()->WorldToScreenPoint(target)));
+            Input::QueueRelease();
+            Wait(random.Range(0.1f, 1.5f));
+            ASSERT_FALSE(State().levelFailed) << "seed " << seed << ", tap " << tap;
+        }
+    }
 }

@@ -22,6 +22,10 @@ bool IsInReach(Vec3 point) {
     return seen.x > 30 && seen.x < screen.x - 30 && seen.y > 30 && seen.y < screen.y - 100;
 }
 
+bool IsOnScreen(Vec3 point) {
+    return Screen::Current().Contains(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+}
+
 struct Level : testing::TestWithParam<int>, GameRun {
     void Open() { Open(GetParam()); }
     void Open(int level) {
@@ -48,6 +52,18 @@ struct Level : testing::TestWithParam<int>, GameRun {
         }
         whyLost = "the script ended before the popup";
         return IsWon();
+    }
+
+    /// Plays the whole script for as long as the level lasts, also where a tap is out of reach: it passes over only
+    /// a tap at something off the screen.
+    void PlayOut(const Script& script) {
+        for (const Command& command : script.commands) {
+            if (State().IsLevelOver())
+                return;
+            if (command.kind == Command::Kind::Tap && !IsOnScreen(PositionOf(command.name)))
+                continue;
+            Play(Script{script.file, {command}});
+        }
     }
 
     /// Taps the highest platform in reach, whatever is in the way.
@@ -120,17 +136,31 @@ TEST_P(Level, ItsObstaclesStandInTheWay) {
     ClimbBlindly();
     EXPECT_EQ(State().levelCompleted, !hasObstacles);
 
+    // Every lever and guard is shot on the way up, so that leaving out the shot shows what it guards.
     const Script winning = Levels::WinningScript(GetParam());
+    const auto isShot = [&](const SceneObject& object) {
+        return std::ranges::any_of(winning.commands, [&](const Command& command) {
+            return command.kind == Command::Kind::Tap && command.name == object.Name();
+        });
+    };
+    for (const auto lever : FindComponents<WebButtonSerialized>())
+        EXPECT_TRUE(isShot(lever->GetSceneObject())) << lever->GetSceneObject().Name() << " is never pulled";
+    for (const auto enemy : FindComponents<EnemySerialized>())
+        EXPECT_TRUE(isShot(enemy->GetSceneObject())) << enemy->GetSceneObject().Name() << " is never taken down";
+
     for (std::size_t skipped = 0; skipped < winning.commands.size(); ++skipped) {
         const Command& command = winning.commands[skipped];
-        if (command.kind != Command::Kind::Tap)
-            continue;
-        if (!command.name.starts_with("Lever") && !command.name.starts_with("Guard"))
+        const bool isGuard = command.name.starts_with("Guard");
+        if (command.kind != Command::Kind::Tap || (!isGuard && !command.name.starts_with("Lever")))
             continue;
         Script careless = winning;
         careless.commands.erase(careless.commands.begin() + skipped);
         Open();
-        EXPECT_FALSE(Wins(careless)) << "won without a shot at " << command.name;
+        PlayOut(careless);
+        EXPECT_FALSE(IsWon()) << "won without a shot at " << command.name;
+        if (isGuard) {
+            EXPECT_TRUE(State().levelFailed) << command.name << " let the player by";
+        }
     }
 }
 

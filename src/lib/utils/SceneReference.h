@@ -6,7 +6,8 @@
 
 namespace KorvanLib::Utils {
 
-/// Names a scene. Content gives it as the path of the scene's file.
+/// Names a scene. Content gives it as the path of the scene's file, and a file that is missing is blamed on the one
+/// that names it, rather than found out when the scene is loaded.
 class SceneReference {
 public:
     const std::string& ScenePath() const { return scenePath; }
@@ -14,7 +15,7 @@ public:
 
     operator const std::string&() const { return scenePath; }
 
-    void Read(const Host::ContentValue& source) { scenePath = source.Text(); }
+    void Read(const Host::ContentValue& source);
 
 private:
     std::string scenePath;

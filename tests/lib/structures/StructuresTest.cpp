@@ -59,6 +59,12 @@ TEST(AuthoredFieldsTest, TheLibrarysTypesAreReadFromContentAndCopied) {
     EXPECT_EQ(copy.cell, Vector2i(3, -2));
     EXPECT_EQ(copy.layer, Layers::NameToLayer("Enemy"));
     EXPECT_EQ(std::string(copy.scene), "levels/01.json");
+
+    // Or the game would find out only when it came to play that level, and blame the level.
+    EXPECT_FALSE(run.LoadObjects(R"({"name": "Rack", "components": {"Rack": {"scene": "levels/01.jsn"}}})"));
+    EXPECT_THAT(run.TakeErrors(),
+                ElementsAre(testing::HasSubstr(
+                    "scene.json: objects[\"Rack\"].components.Rack.scene: levels/01.jsn: the file is missing")));
 }
 
 TEST(ViewPoolTest, ViewsAreReusedLastFreedFirst) {

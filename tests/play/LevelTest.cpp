@@ -164,6 +164,19 @@ TEST_P(Level, ItsObstaclesStandInTheWay) {
     }
 }
 
+TEST_P(Level, ItsSawsStandInTheWayOnTheirOwn) {
+    Open();
+    if (!FindComponent<HazardSerialized>())
+        return;
+    // With every gate and guard gone, only the saws are left to stop a blind climb.
+    for (const auto gate : FindComponents<JointPlatformSerialized>())
+        gate->GetSceneObject().SetActive(false);
+    for (const auto enemy : FindComponents<EnemySerialized>())
+        enemy->GetSceneObject().SetActive(false);
+    ClimbBlindly();
+    EXPECT_FALSE(State().levelCompleted) << "won blindly past the saws";
+}
+
 TEST_P(Level, WhereverAFallEndsAPlatformIsInReachAndNoEnemyIsNearTheFinish) {
     Open();
     std::vector<float> heights{0};

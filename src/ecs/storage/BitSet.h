@@ -60,6 +60,11 @@ public:
     /// In 32-bit words.
     int Length() const { return static_cast<int>(bits.size()); }
 
+    /// The bits from 32 × word on; clear beyond the length. Raises nothing.
+    std::uint32_t Word(int word) const {
+        return static_cast<std::size_t>(word) < bits.size() ? bits[static_cast<std::size_t>(word)] : 0;
+    }
+
 private:
     static std::uint32_t MaskOf(int index) { return std::uint32_t{1} << (index & BitSize); }
 

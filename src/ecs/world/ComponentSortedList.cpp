@@ -2,16 +2,30 @@
 
 #include "ecs/world/World.h"
 
-#include <algorithm>
-
 namespace Korvan::Ecs {
+namespace {
+
+std::vector<int> ColumnPoolIdx(const World& world, const FilterMask& filterMask) {
+    std::vector<int> columns = filterMask.IncludedCompPoolIdxList();
+    for (int& poolIdx : columns) {
+        if (world.IsDataIgnored(poolIdx))
+            poolIdx = -1;
+    }
+    return columns;
+}
+
+} // namespace
 
 ComponentSortedList::ComponentSortedList(const World& world, int initSize, const FilterMask& filterMask)
-    : world(world), componentPoolIdxMap(filterMask.IncludedCompPoolIdxList()),
-      nComponents(static_cast<int>(componentPoolIdxMap.size())), entities(initSize),
+    : world(world), columnPoolIdx(ColumnPoolIdx(world, filterMask)),
+      nComponents(static_cast<int>(columnPoolIdx.size())), entities(initSize),
       componentIdxList(initSize * nComponents) {}
 
 void ComponentSortedList::AddEntity(Entity entity) {
+    AddEntity(entity, world.EntitiesData()[entity.idx]);
+}
+
+void ComponentSortedList::AddEntity(Entity entity, const EntityData& data) {
     const int row = entities.numberOfItems;
     const bool wasFull = row == entities.Capacity();
     entities.Add() = entity;
@@ -21,22 +35,32 @@ void ComponentSortedList::AddEntity(Entity entity) {
     // A queued addition can find the component gone again. Its removal is queued too, but the row lingers past the
     // count, where it can still be read: so it gets slot 0.
     int* slot = componentIdxList.data() + row * nComponents;
-    for (const int poolIdx : componentPoolIdxMap)
-        *slot++ = world.IsDataIgnored(poolIdx) ? -1 : std::max(world.GetComponentIdx(entity, poolIdx), 0);
+    for (const int poolIdx : columnPoolIdx) {
+        if (poolIdx < 0) {
+            *slot++ = -1;
+        } else {
+            const ComponentIdx* component = data.FindComponent(poolIdx);
+            *slot++ = component ? component->idx : 0;
+        }
+    }
     entityOrderMap.Set(entity.idx) = row;
 }
 
 void ComponentSortedList::RemoveEntity(Entity removedEntity) {
     const int row = entityOrderMap.Get(removedEntity.idx);
-    if (row < 0 || entities[row].idx != removedEntity.idx)
+    Entity* members = entities.Data();
+    if (row < 0 || members[row].idx != removedEntity.idx)
         RaiseIndexOutOfRange(-1, entities.numberOfItems);
 
-    entities.RemoveAt(row);
-    int* gap = componentIdxList.data() + row * nComponents;
-    const int* last = componentIdxList.data() + entities.numberOfItems * nComponents;
-    for (int column = 0; column < nComponents; ++column)
-        gap[column] = last[column];
-    entityOrderMap.Set(entities[row].idx) = row;
+    // The map holds only rows below the count, so the last row is the one to move.
+    const int last = --entities.numberOfItems;
+    members[row] = members[last];
+    const int columns = nComponents;
+    int* gap = componentIdxList.data() + row * columns;
+    const int* lastRow = componentIdxList.data() + last * columns;
+    for (int column = 0; column < columns; ++column)
+        gap[column] = lastRow[column];
+    entityOrderMap.Set(members[row].idx) = row;
     entityOrderMap.Remove(removedEntity.idx);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ecs/storage/UniqueIdDic.h"
-#include "ecs/world/Entity.h"
+#include "ecs/world/EntityData.h"
 #include "ecs/world/FilterMask.h"
 
 #include <vector>
@@ -12,10 +12,14 @@ namespace Korvan::Ecs {
 /// reading a component by position needs no search. Rows are checked against the capacity, not against the count.
 class ComponentSortedList {
 public:
+    /// The pools of the included types must exist.
     ComponentSortedList(const World& world, int initSize, const FilterMask& filterMask);
 
-    /// Appends the row of an entity that has none.
+    /// Appends the row of an entity that has none, from the world's record of its slot.
     void AddEntity(Entity entity);
+
+    /// As AddEntity, from the record at hand.
+    void AddEntity(Entity entity, const EntityData& data);
 
     /// Moves the last row into the entity's. Raises IndexOutOfRangeError if it has none.
     void RemoveEntity(Entity removedEntity);
@@ -38,8 +42,8 @@ public:
 
 private:
     const World& world;
-    /// The component type of each column.
-    const std::vector<int> componentPoolIdxMap;
+    /// The component type of each column, or -1 for a tag, which has no slot of its own.
+    const std::vector<int> columnPoolIdx;
     const int nComponents;
     /// From an entity's index to its row.
     UniqueIdDic<int> entityOrderMap{-1, 64};

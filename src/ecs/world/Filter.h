@@ -14,7 +14,7 @@ public:
     class Exclude;
 
     Filter(World& world, int filterIdx)
-        : Filter<>(world, filterIdx, MakeMask()), pools{&world.GetComponentPool<Included>()...} {}
+        : Filter<>(world, filterIdx, MakeMask(world)), pools{&world.GetComponentPool<Included>()...} {}
 
     /// The first to fifth included component of the member at position i. The reference lasts until the next addition
     /// of a component of that type to any entity of the world.
@@ -27,9 +27,10 @@ public:
 private:
     static constexpr int Columns = sizeof...(Included);
 
-    static FilterMask MakeMask() {
+    /// Creates the pools on the way, as the rows learn from them which columns are tags.
+    static FilterMask MakeMask(World& world) {
         FilterMask mask;
-        (mask.Include<Included>(), ...);
+        ((world.GetComponentPool<Included>(), mask.Include<Included>()), ...);
         return mask;
     }
 

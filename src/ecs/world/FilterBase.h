@@ -40,6 +40,14 @@ public:
     void OnAddEntity(Entity entity) { Apply({entity, true}); }
     void OnRemoveEntity(Entity entity) { Apply({entity, false}); }
 
+    /// As OnAddEntity, from the entity's record, which the world has at hand.
+    void OnAddEntity(Entity entity, const EntityData& data) {
+        if (iteratorLock > 0)
+            delayedOperations.Add() = {entity, true};
+        else
+            componentSortedList.AddEntity(entity, data);
+    }
+
     /// The position among the world's filters.
     const int filterIdx;
 

@@ -60,8 +60,8 @@ void World::RemoveComponent(Entity entity, int removedComponentPoolIdx) {
     const int slot = component->idx;
     data.components.RemoveAt(static_cast<int>(component - data.components.begin()));
     data.componentMask.ClearBit(removedComponentPoolIdx);
-    LeaveFilters(entity, data, filterMap.GetFiltersIncluded(removedComponentPoolIdx));
-    JoinFilters(entity, data, filterMap.GetFiltersExcluded(removedComponentPoolIdx));
+    Refilter(entity, data, filterMap.GetFiltersIncluded(removedComponentPoolIdx),
+             filterMap.GetFiltersExcluded(removedComponentPoolIdx));
     componentPools[removedComponentPoolIdx]->RecycleComp(slot);
 }
 
@@ -96,8 +96,8 @@ void World::Attach(Entity entity, ComponentIdx component) {
     EntityData& data = LiveDataOf(entity);
     data.componentMask.SetBit(component.poolIdx);
     data.components.Add() = component;
-    LeaveFilters(entity, data, filterMap.GetFiltersExcluded(component.poolIdx));
-    JoinFilters(entity, data, filterMap.GetFiltersIncluded(component.poolIdx));
+    Refilter(entity, data, filterMap.GetFiltersExcluded(component.poolIdx),
+             filterMap.GetFiltersIncluded(component.poolIdx));
 }
 
 void World::Strip(Entity entity, EntityData& data) {
@@ -119,23 +119,23 @@ void World::Strip(Entity entity, EntityData& data) {
     stripped.numberOfItems = first;
 }
 
-void World::LeaveFilters(Entity entity, EntityData& data, const FilterList& unmatched) {
-    if (unmatched.empty())
-        return;
-    for (int i = data.filterIdxList.numberOfItems - 1; i >= 0; --i) {
-        Filter<>* filter = filters[data.filterIdxList[i]].get();
-        if (Contains(unmatched, filter)) {
-            filter->OnRemoveEntity(entity);
-            data.filterIdxList.RemoveAt(i);
+void World::Refilter(Entity entity, EntityData& data, const FilterList& unmatched, const FilterList& candidates) {
+    DynamicArray<int>& filterIdxList = data.filterIdxList;
+    if (!unmatched.empty()) {
+        // Backwards, so that each removal moves an entry already looked at into the gap.
+        int* entries = filterIdxList.Data();
+        for (int i = filterIdxList.numberOfItems - 1; i >= 0; --i) {
+            Filter<>* filter = filters[entries[i]].get();
+            if (Contains(unmatched, filter)) {
+                filter->OnRemoveEntity(entity);
+                entries[i] = entries[--filterIdxList.numberOfItems];
+            }
         }
     }
-}
-
-void World::JoinFilters(Entity entity, EntityData& data, const FilterList& candidates) {
     for (Filter<>* filter : candidates) {
-        if (filter->IsEntityCompatible(&data.componentMask) && !Contains(data.filterIdxList, filter->filterIdx)) {
-            data.filterIdxList.Add() = filter->filterIdx;
-            filter->OnAddEntity(entity);
+        if (filter->IsEntityCompatible(&data.componentMask) && !Contains(filterIdxList, filter->filterIdx)) {
+            filterIdxList.Add() = filter->filterIdx;
+            filter->OnAddEntity(entity, data);
         }
     }
 }

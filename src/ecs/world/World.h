@@ -70,7 +70,7 @@ public:
     ComponentPool<T>& GetComponentPool() {
         const int poolIdx = ComponentPoolIdx<T>::PoolIdx();
         if (!HasPool(poolIdx)) [[unlikely]]
-            AddPool(poolIdx, std::unique_ptr<IComponentPool>(new ComponentPool<T>));
+            AddPool<T>(poolIdx);
         return static_cast<ComponentPool<T>&>(*componentPools[poolIdx]);
     }
 
@@ -119,11 +119,17 @@ private:
         return static_cast<std::size_t>(poolIdx) < componentPools.size() && componentPools[poolIdx];
     }
 
+    // Out of line, so that finding the pool stays small enough to be inlined.
+    template <class T>
+    [[gnu::noinline]] void AddPool(int poolIdx) {
+        AddPool(poolIdx, std::unique_ptr<IComponentPool>(new ComponentPool<T>));
+    }
+
     void AddPool(int poolIdx, std::unique_ptr<IComponentPool> pool);
     void Attach(Entity entity, ComponentIdx component);
     void Strip(Entity entity, EntityData& data);
-    void LeaveFilters(Entity entity, EntityData& data, const FilterList& unmatched);
-    void JoinFilters(Entity entity, EntityData& data, const FilterList& candidates);
+    /// Takes the entity out of those of `unmatched` that hold it, then into those of `candidates` that it matches.
+    void Refilter(Entity entity, EntityData& data, const FilterList& unmatched, const FilterList& candidates);
     [[noreturn]] static void RaiseMissingComponent(Entity entity, const std::type_info& type);
     [[noreturn]] static void RaiseMissingPool(int poolIdx);
 

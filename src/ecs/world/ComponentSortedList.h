@@ -18,11 +18,48 @@ public:
     /// Appends the row of an entity that has none, from the world's record of its slot.
     void AddEntity(Entity entity);
 
+    // Adding and removing rows is inline, as the world does it for every change of a filter's members.
+
     /// As AddEntity, from the record at hand.
-    void AddEntity(Entity entity, const EntityData& data);
+    void AddEntity(Entity entity, const EntityData& data) {
+        const int row = entities.numberOfItems;
+        const bool wasFull = row == entities.Capacity();
+        entities.Add() = entity;
+        if (wasFull) [[unlikely]]
+            GrowSlots();
+
+        // A queued addition can find the component gone again. Its removal is queued too, but the row lingers past the
+        // count, where it can still be read: so it gets slot 0.
+        int* slot = componentIdxList.data() + row * nComponents;
+        for (const int poolIdx : columnPoolIdx) {
+            if (poolIdx < 0) {
+                *slot++ = -1;
+            } else {
+                const ComponentIdx* component = data.FindComponent(poolIdx);
+                *slot++ = component ? component->idx : 0;
+            }
+        }
+        entityOrderMap.Set(entity.idx) = row;
+    }
 
     /// Moves the last row into the entity's. Raises IndexOutOfRangeError if it has none.
-    void RemoveEntity(Entity removedEntity);
+    void RemoveEntity(Entity removedEntity) {
+        const int row = entityOrderMap.Get(removedEntity.idx);
+        Entity* members = entities.Data();
+        if (row < 0 || members[row].idx != removedEntity.idx) [[unlikely]]
+            RaiseIndexOutOfRange(-1, entities.numberOfItems);
+
+        // The map holds only rows below the count, so the last row is the one to move.
+        const int last = --entities.numberOfItems;
+        members[row] = members[last];
+        const int columns = nComponents;
+        int* gap = componentIdxList.data() + row * columns;
+        const int* lastRow = componentIdxList.data() + last * columns;
+        for (int column = 0; column < columns; ++column)
+            gap[column] = lastRow[column];
+        entityOrderMap.Set(members[row].idx) = row;
+        entityOrderMap.Remove(removedEntity.idx);
+    }
 
     int NumberOfEntities() const { return entities.numberOfItems; }
     Entity GetEntity(int entityOrder) const { return entities[entityOrder]; }
@@ -41,6 +78,9 @@ public:
     }
 
 private:
+    /// Gives the slots as many rows as the entities have room for.
+    void GrowSlots();
+
     const World& world;
     /// The component type of each column, or -1 for a tag, which has no slot of its own.
     const std::vector<int> columnPoolIdx;

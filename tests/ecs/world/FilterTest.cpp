@@ -125,9 +125,15 @@ TEST_F(FilterTest, TypeIndicesMayOutgrowEveryTable) {
     ComponentPoolIdxCounter::componentCounter += 200;
     struct Far {};
     auto& far = world.GetFilter<Filter<A, Far>>();
+    auto& nearOnly = world.GetFilter<Filter<A>::Exclude<Far>>();
     filter.GetEntity(1).AddComponent<Far>();
     ASSERT_EQ(far.NumberOfEntities(), 1);
     EXPECT_EQ(far.Get1(0).value, 2);
+
+    Spawn(4);
+    EXPECT_EQ(far.NumberOfEntities(), 1) << "a mask too short to hold the type lacks it";
+    ASSERT_EQ(nearOnly.NumberOfEntities(), 1);
+    EXPECT_EQ(nearOnly.Get1(0).value, 4);
 }
 
 } // namespace

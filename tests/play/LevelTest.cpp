@@ -7,6 +7,8 @@
 #include "host/input/Input.h"
 #include "host/input/Screen.h"
 #include "host/render/Camera.h"
+#include "host/render/Lighting.h"
+#include "host/render/MeshRenderer.h"
 #include "play/Levels.h"
 
 using namespace Host;
@@ -87,6 +89,7 @@ struct Level : testing::TestWithParam<int>, GameRun {
 };
 
 using FirstLevel = Level;
+using AllLevels = Level;
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, Levels::Count + 1),
                          [](const auto& info) { return Levels::Name(info.param); });
@@ -189,6 +192,25 @@ TEST_P(Level, WhereverAFallEndsAPlatformIsInReachAndNoEnemyIsNearTheFinish) {
     const float roof = FindComponent<FinishSerialized>()->GetTransform().Position().y;
     for (const auto enemy : FindComponents<EnemySerialized>())
         EXPECT_LE(enemy->GetTransform().Position().y, roof - 7);
+}
+
+TEST_F(AllLevels, LookOtherThanTheLevelBefore) {
+    // The palette changes at least every two levels, and the tower with every level.
+    std::vector<std::pair<Palette, const Mesh*>> looks;
+    for (int level = 1; level <= Levels::Count; ++level) {
+        Open(level);
+        const Ref<SceneObject> tower = FindObject("Tower");
+        ASSERT_TRUE(tower) << "no tower hangs from the finish of level " << level;
+        looks.emplace_back(Lighting::Current().palette, tower->GetComponent<MeshFilter>()->mesh.get());
+    }
+    for (std::size_t i = 1; i < looks.size(); ++i) {
+        EXPECT_NE(looks[i].second, looks[i - 1].second) << "level " << i + 1 << " has the tower of the one before";
+        if (i >= 2) {
+            EXPECT_FALSE(looks[i].first.colors == looks[i - 1].first.colors &&
+                         looks[i - 1].first.colors == looks[i - 2].first.colors)
+                << "level " << i + 1 << " has the palette of the two before";
+        }
+    }
 }
 
 TEST_F(FirstLevel, CannotBeLost) {

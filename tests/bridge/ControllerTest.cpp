@@ -69,8 +69,8 @@ TEST_F(ControllerTest, SystemsThatWereNeverFilledNeverRun) {
 TEST_F(ControllerTest, PlayingWithoutAReplaySystemIsAnError) {
     Plan().onInject = [](ImprovisedController& controller) { controller.record = false; };
     LoadPlanned();
-    Step();
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("needs a replay system"), HasSubstr("needs a replay system")));
+    Step(3); // it fails in Update and in LateUpdate, in every frame, and is told once
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("needs a replay system")));
 }
 
 TEST_F(ControllerTest, RawInputFollowsAPressAndAimsThroughTheCamera) {

@@ -2,12 +2,20 @@
 
 #include "host/content/SceneLoading.h"
 #include "host/core/Log.h"
+#include "host/core/RunLocal.h"
 #include "host/core/TypeName.h"
 #include "host/scene/SceneObject.h"
 
+#include <set>
 #include <utility>
 
 namespace Host {
+namespace {
+
+/// Each component's errors, by its instance number, which no other object is ever given.
+struct ToldFaults : std::set<std::pair<int, std::string>> {};
+
+} // namespace
 
 Transform& Component::GetTransform() const {
     return sceneObject->GetTransform();
@@ -39,6 +47,9 @@ void Component::End() {
 }
 
 void Component::Complain(const std::string& problem) const {
+    // A fault that comes back in every frame is told once, so that it cannot bury what comes after it.
+    if (!RunLocal<ToldFaults>().emplace(InstanceId(), problem).second)
+        return;
     const std::string scene = OpenScenePath().empty() ? "" : " (in " + OpenScenePath() + ")";
     Log::Error(TypeName(typeid(*this)) + " on \"" + sceneObject->Name() + "\": " + problem + scene);
 }

@@ -49,6 +49,7 @@ public:
     virtual void OnDrawGizmos() {}
 
     /// Runs a callback of this component. An error that it raises is logged with the object's name, and ends here.
+    /// The same error from the same component is logged only the first time.
     template <class Callback>
     void Guarded(Callback&& callback) {
         try {
@@ -64,7 +65,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    /// Logs an error with this component's type, its object and the open scene, whose content is often the cause.
+    /// Logs an error with this component's type, its object and the open scene, whose content is often the cause;
+    /// once for each component and problem.
     void Complain(const std::string& problem) const;
 
 private:

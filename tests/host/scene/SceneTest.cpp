@@ -92,7 +92,7 @@ TEST_F(SceneTest, ACallbackMayFailOrDestroyItsOwnObject) {
             DestroyImmediate(quitter.GetSceneObject());
     };
     CreateObject("Last").AddComponent<Probe>();
-    Step();
+    Step(3); // a fault that comes back in every frame is told once
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Probe on \"Fails\": null reference: the Transform")));
     EXPECT_EQ(std::ranges::count(infos, "Quits.OnDestroy"), 1);
     EXPECT_EQ(std::ranges::count(infos, "Quits.LateUpdate"), 0);

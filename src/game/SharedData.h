@@ -36,10 +36,10 @@ struct TemplateReferences final : Host::Behaviour {
     Ref<SceneObject> enemyHitEffectTemplate;
 
     void Fields(Host::FieldVisitor& visit) override {
-        visit("levelCompletePopupTemplate", levelCompletePopupTemplate);
-        visit("levelFailedPopupTemplate", levelFailedPopupTemplate);
-        visit("webRendererTemplate", webRendererTemplate);
-        visit("enemyHitEffectTemplate", enemyHitEffectTemplate);
+        visit.Template("levelCompletePopupTemplate", levelCompletePopupTemplate);
+        visit.Template("levelFailedPopupTemplate", levelFailedPopupTemplate);
+        visit.Template("webRendererTemplate", webRendererTemplate);
+        visit.Template("enemyHitEffectTemplate", enemyHitEffectTemplate);
     }
 };
 

@@ -41,6 +41,10 @@ bool Engine::LoadScene(const std::string& path) {
     } catch (const ContentError& error) {
         Log::Error(error.what());
         return false;
+    } catch (const std::exception& error) {
+        // A fault of the reader or of a component's own, such as running out of memory: still the file's.
+        Log::Error(path + ": " + error.what());
+        return false;
     }
     Scene::Current().Unload();
     RunLocal<SceneLoading>().openScene = path;

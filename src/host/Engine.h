@@ -26,8 +26,8 @@ public:
     /// Tears the scene down before anything that it may still use.
     ~Engine();
 
-    /// Replaces the open scene at once; call it between frames. When the file cannot be read, this logs the error and
-    /// returns false, and the open scene stays.
+    /// Replaces the open scene at once; call it between frames. When the file cannot be read, for whatever reason, this
+    /// logs one error that names it and returns false, and the open scene stays.
     bool LoadScene(const std::string& path);
 
     /// Runs one frame of that many seconds. What it shows is gathered in `drawList`, if one is given.

@@ -34,7 +34,7 @@ void ButtonSerialized::OnButtonClicked() {
 
 void PopupButtonSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit("popupTemplate", popupTemplate);
+    visit.Template("popupTemplate", popupTemplate);
 }
 
 void PopupButtonSerialized::OnValidate() {

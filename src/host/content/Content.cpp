@@ -49,15 +49,36 @@ std::unique_ptr<const ContentValue> Content::ReadFile(const std::string& path, c
 }
 
 SceneObject::List Content::ReadScene(const std::string& path) {
-    return ObjectReader::ReadScene(*ReadFile(path));
+    const std::unique_ptr<const ContentValue> file = ReadFile(path);
+    Expansion::OfScene(*file);
+    return ObjectReader::ReadScene(*file);
 }
 
 SceneObject& Content::Template(const std::string& path, const ContentValue* user) {
-    if (!templates.contains(path)) {
-        const Reading reading(*this, path, user);
-        templates.emplace(path, ObjectReader::ReadTemplate(*ReadFile(path, user)));
-    }
-    return *templates.at(path);
+    if (const auto found = templates.find(path); found != templates.end())
+        return *found->second;
+    if (ExpansionOf(path, user, 0).objects > Expansion::MaxObjects)
+        Fail(user, path + ": would hold more than " + std::to_string(Expansion::MaxObjects) + " objects");
+    return *templates.emplace(path, Expand(path, user)).first->second;
+}
+
+std::unique_ptr<SceneObject> Content::Expand(const std::string& path, const ContentValue* user) {
+    const Reading reading(*this, path, user);
+    return ObjectReader::ReadTemplate(File(path, user));
+}
+
+Expansion Content::ExpansionOf(const std::string& path, const ContentValue* user, int depth) {
+    if (const auto found = expansions.find(path); found != expansions.end())
+        return found->second;
+    const Reading reading(*this, path, user);
+    return expansions.emplace(path, Expansion::Of(File(path, user), depth)).first->second;
+}
+
+const ContentValue& Content::File(const std::string& path, const ContentValue* user) {
+    auto found = files.find(path);
+    if (found == files.end())
+        found = files.emplace(path, ReadFile(path, user)).first;
+    return *found->second;
 }
 
 std::shared_ptr<void> Content::Asset(const std::string& path, const std::type_info& type, AssetMaker make,
@@ -69,9 +90,7 @@ std::shared_ptr<void> Content::Asset(const std::string& path, const std::type_in
     const Reading reading(*this, path, user);
     const std::size_t hash = path.find('#');
     const std::string file = path.substr(0, hash);
-    if (!assetFiles.contains(file))
-        assetFiles.emplace(file, ReadFile(file, user));
-    const ContentValue* source = assetFiles.at(file).get();
+    const ContentValue* source = &File(file, user);
     if (hash != std::string::npos)
         source = source->Find(path.substr(hash + 1));
     if (!source)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/content/ComponentTypes.h"
+#include "host/content/Expansion.h"
 #include "host/content/Fields.h"
 #include "host/scene/SceneObject.h"
 
@@ -9,7 +10,8 @@
 namespace Host {
 
 /// The run's content files. A path is relative to the content folder, unless it is absolute.
-/// Templates and assets are read once and shared. Every fault is a `ContentError`, and leaves nothing half read.
+/// Files are read once. Assets and the templates that fields name are shared. Every fault is a `ContentError`, and
+/// leaves nothing half read.
 class Content {
 public:
     using AssetMaker = std::shared_ptr<void> (*)(const ContentValue&);
@@ -21,9 +23,16 @@ public:
 
     /// `user` is the value that named the file, if any: it takes the blame for a missing file.
     std::unique_ptr<const ContentValue> ReadFile(const std::string& path, const ContentValue* user = nullptr) const;
-    /// The objects of a scene file, off stage.
+    /// The objects of a scene file, off stage. A scene that would grow past the limits of `Expansion` is refused
+    /// before anything is built.
     SceneObject::List ReadScene(const std::string& path);
+    /// The template that fields name and code instantiates: one for the run, built when it is first asked for.
     SceneObject& Template(const std::string& path, const ContentValue* user = nullptr);
+    /// A new off-stage copy of the template, for an instance in a content file. Each is built afresh from the file,
+    /// and no template keeps a copy of those that it instantiates: memory grows with what the scene holds.
+    std::unique_ptr<SceneObject> Expand(const std::string& path, const ContentValue* user = nullptr);
+    /// What an instance of the template would hold, standing `depth` deep. Raises a `ContentError` past the limits.
+    Expansion ExpansionOf(const std::string& path, const ContentValue* user, int depth);
 
     /// The asset at "file.json" or "file.json#member".
     template <class T>
@@ -38,8 +47,12 @@ public:
 private:
     class Reading;
 
+    /// Read once, for templates and assets alike.
+    const ContentValue& File(const std::string& path, const ContentValue* user);
+
     std::map<std::string, std::unique_ptr<SceneObject>> templates;
-    std::map<std::string, std::unique_ptr<const ContentValue>> assetFiles;
+    std::map<std::string, Expansion> expansions;
+    std::map<std::string, std::unique_ptr<const ContentValue>> files;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     /// The templates and assets being read, outermost first.
     std::vector<std::string> inProgress;

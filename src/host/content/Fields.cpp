@@ -77,7 +77,7 @@ void FieldReader::ReadMembers(const ContentValue& source, const std::vector<Fiel
         const auto field = std::ranges::find(fields, member.Key(), &Field::name);
         if (field == fields.end())
             member.Fail("unknown field; the fields here are: " + Listed(fields, &Field::name));
-        field->read(*this, member, field->value);
+        field->read(FieldReader(scope, field->takesTemplate), member, field->value);
     }
 }
 
@@ -100,6 +100,9 @@ Object* FieldReader::Resolve(const ContentValue& source, Matcher matches, const 
         return nullptr;
     if (!scope)
         source.Fail("an asset cannot refer to a scene object");
+    if (!takesTemplates && source.IsText() && source.Text().ends_with(".json"))
+        source.Fail(source.Text() +
+                    " is a template, which never wakes: only a field that is instantiated may name one");
     return &scope->Resolve(source, matches, type);
 }
 

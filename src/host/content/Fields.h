@@ -21,6 +21,8 @@ struct Field {
     void (*read)(const FieldReader& reader, const ContentValue& source, void* value);
     void (*assign)(void* to, const void* from);
     void (*repoint)(const CopyMap& copies, void* value);
+    /// Whether the field may name a template: only one that code instantiates.
+    bool takesTemplate;
 
     /// Null when the field is of another type.
     template <class T>
@@ -39,13 +41,22 @@ concept HasFields = requires(T& record, FieldVisitor& visit) {
 ///   `Color` ("#rrggbb" or "#rrggbbaa");
 /// - an enumeration counted from 0, beside which stands `EnumNames(TheEnum)` and returns an array of its names;
 /// - a record with `Fields` of its own and, if it likes, `OnValidate`; or any class with `Read(const ContentValue&)`;
-/// - a `Ref` to an object or component, given by the object's name, or by the path of a template;
+/// - a `Ref` to an object or component, given by the object's name; or, in a field visited with `Template`, by the
+///   path of a template;
 /// - a `std::shared_ptr` to an asset: a record given in place, or by "file.json" or "file.json#member";
 /// - a `std::vector` of any of these.
 class FieldVisitor {
 public:
     template <class T>
     void operator()(std::string_view name, T& value);
+
+    /// A field that code instantiates. It may name a template as well as an object of the file. Any other reference
+    /// to a template is refused, since a template never wakes and is never in the scene.
+    template <class T>
+    void Template(std::string_view name, Ref<T>& value) {
+        (*this)(name, value);
+        fields.back().takesTemplate = true;
+    }
 
     const std::vector<Field>& Visited() const { return fields; }
 
@@ -110,7 +121,8 @@ public:
     };
 
     /// Without a scope, as in an asset, a reference is an error.
-    explicit FieldReader(const Scope* scope = nullptr) : scope(scope) {}
+    explicit FieldReader(const Scope* scope = nullptr, bool takesTemplates = false)
+        : scope(scope), takesTemplates(takesTemplates) {}
 
     void Read(const ContentValue& source, bool& value) const { value = source.Bool(); }
     void Read(const ContentValue& source, int& value) const { value = source.Int(); }
@@ -187,6 +199,7 @@ private:
     Object* Resolve(const ContentValue& source, Matcher matches, const std::type_info& type) const;
 
     const Scope* scope;
+    bool takesTemplates;
 };
 
 template <class T>
@@ -200,6 +213,7 @@ void FieldVisitor::operator()(std::string_view name, T& value) {
         },
         [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); },
         [](const CopyMap& copies, void* copied) { copies.Repoint(*static_cast<T*>(copied)); },
+        false,
     });
 }
 

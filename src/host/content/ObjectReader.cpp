@@ -1,7 +1,6 @@
 #include "host/content/ObjectReader.h"
 
 #include "host/content/Content.h"
-#include "host/content/Instantiate.h"
 #include "host/content/LayerReader.h"
 #include "host/content/ObjectScope.h"
 
@@ -27,8 +26,8 @@ std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file
 
 std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source) {
     const ContentValue* path = source.Find("template");
-    auto object = path ? Clone(Content::Current().Template(path->Text(), path))
-                       : std::make_unique<SceneObject>(source.Get("name").Text());
+    auto object =
+        path ? Content::Current().Expand(path->Text(), path) : std::make_unique<SceneObject>(source.Get("name").Text());
     Describe(*object, source);
     return object;
 }

@@ -85,6 +85,28 @@ TEST_F(LevelFlow, TheOverlayCoversALoadAndLeavesWithItsLoader) {
     EXPECT_FALSE(FindObject("Overlay") || FindObject("SceneLoader"));
 }
 
+TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsOneErrorAndTheGameGoesOn) {
+    UseLevels(2);
+    // Ten templates of ten instances of the one before would make a billion objects.
+    folder.Write("t0.json", R"({"name": "Leaf"})");
+    for (int link = 1; link < 10; ++link) {
+        const std::string instance = R"({"template": "t)" + std::to_string(link - 1) + R"(.json"})";
+        std::string children = instance;
+        for (int copy = 1; copy < 10; ++copy)
+            children += ", " + instance;
+        folder.Write("t" + std::to_string(link) + ".json", R"({"name": "T", "children": [)" + children + "]}");
+    }
+    folder.Write("0", R"({"objects": [{"template": "t9.json"}]})");
+    Boot();
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("0: would hold more than 1000000 objects, with all that its templates bring"));
+    EXPECT_EQ(OpenScenePath(), "scenes/boot.json");
+    EXPECT_FALSE(FindObject("SceneLoader") || FindObject("Overlay"));
+    CustomSceneManager::LoadNextLevel();
+    WaitForLoad();
+    EXPECT_EQ(OpenScenePath(), "1");
+}
+
 TEST(Vibration, IsOnOnlyWithADeviceAndTheSettingAndNeverOnAndroid) {
     struct Case {
         bool device, setting;

@@ -296,3 +296,24 @@ TEST_P(WebShot, AnEnemyIsTakenDownAndRemovedOnceOutOfView) {
     Play("tap A \n wait 1.5 \n tap B \n wait 2");
     EXPECT_FALSE(guard.IsAlive());
 }
+
+// A template never wakes: shooting a lever bound to one would fail, and the failure would stop the level.
+TEST(LevelContent, AFieldThatWantsAnObjectOfTheLevelRefusesATemplate) {
+    const std::pair<std::string, std::string> cases[] = {
+        {SmallLevel::Lever(4, 7, "templates/gate.json"),
+         R"(objects["Lever"].components.WebButtonSerialized.actionSceneObjectEntities[0]: templates/gate.json is a )"
+         "template"},
+        {SmallLevel::Place("gate", "Gate", 10, 20,
+                           R"(, "components": {"JointPlatformSerialized": {"gateObject": "templates/gate.json"}})"),
+         R"(objects["Gate"].components.JointPlatformSerialized.gateObject: templates/gate.json is a template)"},
+        {SmallLevel::Place("enemy", "Guard", 3, 10,
+                           R"(, "components": {"EnemySerialized": {"leftTriggerObject": "templates/enemy.json"}})"),
+         R"(objects["Guard"].components.EnemySerialized.leftTriggerObject: templates/enemy.json is a template)"},
+    };
+    GameRun run;
+    for (const auto& [object, message] : cases) {
+        EXPECT_FALSE(run.LoadObjects(R"({"template": "templates/level.json"}, )" + object));
+        EXPECT_THAT(run.TakeErrors(),
+                    ElementsAre(testing::AllOf(testing::HasSubstr("scene.json: "), testing::HasSubstr(message))));
+    }
+}

@@ -25,6 +25,11 @@ struct Paint {
     void Fields(FieldVisitor& visit) { visit("color", color); }
 };
 
+/// Stands for any reader that runs out of memory, or trips over an error of its own that is not a content error.
+struct Hoard {
+    void Read(const ContentValue&) { throw std::bad_alloc(); }
+};
+
 struct Gadget : Behaviour {
     int size = 1;
     Mood mood = Mood::Calm;
@@ -32,6 +37,7 @@ struct Gadget : Behaviour {
     Ref<Gadget> other;
     std::vector<Ref<Transform>> parts;
     Ref<SceneObject> spawns;
+    Hoard hoard;
 
     void Fields(FieldVisitor& visit) override {
         visit("size", size);
@@ -39,7 +45,8 @@ struct Gadget : Behaviour {
         visit("paint", paint);
         visit("other", other);
         visit("parts", parts);
-        visit("spawns", spawns);
+        visit.Template("spawns", spawns);
+        visit("hoard", hoard);
     }
     void OnValidate() override {
         if (size < 0)
@@ -58,6 +65,30 @@ struct ContentTest : testing::Test, TestRun {
     }
 
     static Gadget& GadgetOn(std::string_view name) { return *Find(name).GetComponent<Gadget>(); }
+
+    /// Templates `<prefix>0.json` to `<prefix><count - 1>.json`, each with `copies` instances of the one before it.
+    void WriteChain(const std::string& prefix, int count, int copies, const std::string& members = "") const {
+        folder.Write(prefix + "0.json", R"({"name": "Leaf")" + members + "}");
+        for (int link = 1; link < count; ++link) {
+            std::string children;
+            for (int copy = 0; copy < copies; ++copy)
+                children += std::string(copy ? ", " : "") + R"({"template": ")" + prefix + std::to_string(link - 1) +
+                            R"(.json"})";
+            folder.Write(prefix + std::to_string(link) + ".json", R"({"name": "Link)" + std::to_string(link) + '"' +
+                                                                      members + R"(, "children": [)" + children + "]}");
+        }
+    }
+
+    /// How many objects, components among them, have been made in this process.
+    static int ObjectsMade() { return SceneObject("").GetTransform().InstanceId(); }
+
+    /// How many the scene holds: each object counts with its transform and its components.
+    static int ObjectsHeld() {
+        int count = 0;
+        for (const auto& root : Scene::Current().Roots())
+            root->ForEachObject([&](const SceneObject& object) { count += 2 + std::ssize(object.Components()); });
+        return count;
+    }
 };
 
 } // namespace
@@ -104,6 +135,9 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {gadget(R"("paint": {"color": "#12345g"})"), "paint.color: expected a colour"},
         {gadget(R"("paint": "paints.json#blue")"), R"(Gadget.paint: paints.json has no member "blue")"},
         {gadget(R"("parts": [".", "Nobody"])"), R"(parts[1]: no object is named "Nobody")"},
+        {gadget(R"("other": "toy.json")"), R"(Gadget.other: toy.json is a template, which never wakes)"},
+        {gadget(R"("parts": ["toy.json"])"), R"(Gadget.parts[0]: toy.json is a template)"},
+        {gadget(R"("hoard": 1)"), "scene.json: std::bad_alloc"},
         {gadget(R"("other": "X")") + R"(, {"name": "X"})", R"("X" has no Gadget)"},
         {gadget(R"("other": "X")") + R"(, {"name": "X"}, {"name": "X"})", R"(several objects are named "X")"},
         {R"({"name": "Bad", "components": {"Gizmo": {}}})", "components.Gizmo: unknown component type"},
@@ -122,4 +156,42 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".json: "), HasSubstr(message))));
         EXPECT_TRUE(FindObject("Open") && Scene::Current().Roots().size() == 1);
     }
+}
+
+TEST_F(ContentTest, ContentThatGrowsBeyondAnyLevelIsRefusedBeforeItIsBuilt) {
+    WriteChain("many", 10, 10); // ten files of ten children each would make a billion objects
+    WriteChain("deep", 1100, 1);
+    WriteChain("self", 1100, 0);
+    for (int link = 1; link < 1100; ++link) // a root that is an instance nests no objects, but templates all the same
+        folder.Write("self" + std::to_string(link) + ".json",
+                     R"({"template": "self)" + std::to_string(link - 1) + R"(.json", "name": "Self"})");
+    std::string tenOfAHundredThousand = R"({"template": "many5.json"})";
+    for (int copy = 1; copy < 10; ++copy)
+        tenOfAHundredThousand += R"(, {"template": "many5.json"})";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"template": "many9.json"})", "scene.json: would hold more than 1000000 objects"},
+        {tenOfAHundredThousand, "scene.json: would hold more than 1000000 objects"},
+        {R"({"template": "deep1099.json"})", "objects and templates nest more than 1000 deep"},
+        {R"({"template": "self1099.json"})", "objects and templates nest more than 1000 deep"},
+    };
+    LoadObjects(R"({"name": "Open"})");
+    for (const auto& [objects, message] : cases) {
+        SCOPED_TRACE(objects);
+        const int made = ObjectsMade();
+        EXPECT_FALSE(LoadObjects(objects));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+        EXPECT_LT(ObjectsMade() - made, 10) << "the objects were built before they were counted";
+        EXPECT_TRUE(FindObject("Open") && Scene::Current().Roots().size() == 1);
+    }
+}
+
+TEST_F(ContentTest, ATemplateHoldsNoCopyOfThoseBelowItSoAChainCostsWhatTheSceneHolds) {
+    WriteChain("link", 400, 1, R"(, "components": {"Gadget": {"parts": ["."]}})");
+    const int made = ObjectsMade();
+    ASSERT_TRUE(LoadObjects(R"({"template": "link399.json", "name": "Top"}, {"template": "link399.json"})"));
+    EXPECT_EQ(ObjectsMade() - made - 2, ObjectsHeld());
+    EXPECT_EQ(ObjectsHeld(), 2 * 400 * 3);
+    const Gadget& leaf = *Find("Top").GetComponentsInChildren<Gadget>().back();
+    EXPECT_EQ(leaf.GetSceneObject().Name(), "Leaf");
+    EXPECT_EQ(leaf.parts[0].Get(), &leaf.GetTransform());
 }

@@ -298,7 +298,7 @@ TEST_P(WebShot, AnEnemyIsTakenDownAndRemovedOnceOutOfView) {
 }
 
 // A template never wakes: shooting a lever bound to one would fail, and the failure would stop the level.
-TEST(LevelContent, AFieldThatWantsAnObjectOfTheLevelRefusesATemplate) {
+TEST(LevelContent, WhatALeverOrAnotherObjectWouldFailOnInPlayIsRefusedAtLoad) {
     const std::pair<std::string, std::string> cases[] = {
         {SmallLevel::Lever(4, 7, "templates/gate.json"),
          R"(objects["Lever"].components.WebButtonSerialized.actionSceneObjectEntities[0]: templates/gate.json is a )"
@@ -309,6 +309,11 @@ TEST(LevelContent, AFieldThatWantsAnObjectOfTheLevelRefusesATemplate) {
         {SmallLevel::Place("enemy", "Guard", 3, 10,
                            R"(, "components": {"EnemySerialized": {"leftTriggerObject": "templates/enemy.json"}})"),
          R"(objects["Guard"].components.EnemySerialized.leftTriggerObject: templates/enemy.json is a template)"},
+        {SmallLevel::Lever(4, 7, "Gate") + ", " + SmallLevel::Place("gate", "Gate", 10, 20, R"(, "active": false)"),
+         R"(objects["Lever"].components.WebButtonSerialized: "Gate" is inactive, and never opens)"},
+        {SmallLevel::Place("lever", "Lever", 4, 7,
+                           R"(, "components": {"AnimatorSerialized": {"add": false}, "WebButtonSerialized": {}})"),
+         R"(objects["Lever"].components.WebButtonSerialized: a lever needs an AnimatorSerialized)"},
     };
     GameRun run;
     for (const auto& [object, message] : cases) {

@@ -53,3 +53,45 @@ TEST(RendererTest, ThePictureShowsSkyPaintShadowsBonesAndLinesWhereTheyBelong) {
         EXPECT_THAT(Vec3(pixel[0], pixel[1], pixel[2]), Near(color, 4)) << testing::PrintToString(point);
     }
 }
+
+TEST(RendererTest, ASurfaceThatCoversLinesHidesThemAlsoWhereTheyAreNearer) {
+    TestRun run;
+    Screen::Current() = {200, 200};
+    run.LoadObjects(R"(
+        {"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"fieldOfView": 60},
+            "Lighting": {"palette": {"sky": "#0000ff", "horizon": "#0000ff"}}}},
+        {"name": "Plain", "position": [-2, 0, 0], "scale": [3, 3, 1], "components": {
+            "MeshFilter": {"mesh": {"parts": [{"shape": "Panel"}]}},
+            "MeshRenderer": {"materials": [{"color": "#ff0000", "glow": 1}], "castsShadows": false}}},
+        {"name": "Covering", "position": [2, 0, 0], "scale": [3, 3, 1], "components": {
+            "MeshFilter": {"mesh": {"parts": [{"shape": "Panel"}]}},
+            "MeshRenderer": {"materials": [{"color": "#ff0000", "glow": 1}], "castsShadows": false,
+                             "coversLines": true}}},
+        {"name": "Line", "components": {"LineRenderer": {
+            "positions": [[-4, 0, -3], [4, 0, -3]], "startWidth": 0.3, "endWidth": 0.3}}})");
+    DrawList list;
+    run.engine->Step(run.frameTime, &list);
+
+    const GlSurface surface(GlSurface::Kind::Offscreen, 200, 200);
+    Renderer renderer;
+    renderer.Draw(list);
+    const std::string path = run.folder.Path() + "/picture.png";
+    renderer.SavePng(path);
+
+    int width = 0, height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, nullptr, 3),
+                                                           stbi_image_free);
+    ASSERT_TRUE(pixels && width == 200 && height == 200);
+    // The line is nearer than both panels, but shows only across the plain one, and beyond the other.
+    const std::pair<Vec3, Vec3> cases[] = {
+        {{-2, 0, -3}, {255, 255, 255}},
+        {{2, 0, -3}, {255, 0, 0}},
+        {{2, 1, 0}, {255, 0, 0}},
+        {{3.8f, 0, -3}, {255, 255, 255}},
+    };
+    for (const auto& [point, color] : cases) {
+        const glm::ivec2 at(Camera::Main()->WorldToScreenPoint(point));
+        const stbi_uc* pixel = pixels.get() + 3 * ((height - 1 - at.y) * width + at.x);
+        EXPECT_THAT(Vec3(pixel[0], pixel[1], pixel[2]), Near(color, 4)) << testing::PrintToString(point);
+    }
+}

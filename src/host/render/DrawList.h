@@ -24,6 +24,8 @@ struct MeshDraw {
     /// For a skinned mesh, where its matrices start in `DrawList::bones`; they take the place of `matrix`.
     int firstBone = -1;
     bool castsShadow = true;
+    /// Drawn after the flat triangles, which then pass behind it whatever their depth. Always opaque.
+    bool coversLines = false;
     /// False for what is listed for its shadow alone.
     bool inView = true;
 

@@ -23,11 +23,14 @@ std::shared_ptr<const Material> SurfaceRenderer::MaterialFor(int subMesh) const 
 void SurfaceRenderer::Fields(FieldVisitor& visit) {
     visit("materials", materials);
     visit("castsShadows", castsShadows);
+    visit("coversLines", coversLines);
 }
 
 void SurfaceRenderer::OnValidate() {
     if (std::ranges::count(materials, nullptr) > 0)
         throw std::invalid_argument("a material must not be null");
+    if (coversLines && std::ranges::any_of(materials, [](const auto& material) { return material->color.color.a < 1; }))
+        throw std::invalid_argument("only an opaque surface can cover lines");
 }
 
 bool SurfaceRenderer::AddSubMeshes(DrawList& list, const std::shared_ptr<const Mesh>& mesh, const Bounds& bounds,
@@ -35,7 +38,7 @@ bool SurfaceRenderer::AddSubMeshes(DrawList& list, const std::shared_ptr<const M
     const std::size_t before = list.meshes.size();
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
         list.Add({mesh, subMesh, GetTransform().LocalToWorld(), *MaterialFor(subMesh), GetSceneObject().Layer(),
-                  firstBone, castsShadows},
+                  firstBone, castsShadows, coversLines},
                  bounds);
     return list.meshes.size() > before;
 }

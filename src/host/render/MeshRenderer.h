@@ -24,6 +24,9 @@ public:
     /// One for each sub-mesh.
     std::vector<std::shared_ptr<const Material>> materials;
     bool castsShadows = true;
+    /// Lines and particles pass behind it wherever both are seen, also where they are nearer the camera: so that a
+    /// web never seems to cross a blade unharmed. Its materials must be opaque.
+    bool coversLines = false;
 
     /// Sub-meshes past the last material take that one. Without any they take a plain white one.
     std::shared_ptr<const Material> MaterialFor(int subMesh) const;

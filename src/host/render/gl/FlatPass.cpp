@@ -8,11 +8,15 @@ FlatPass::FlatPass()
     : program(Shaders::FlatVertex(), Shaders::FlatFragment()),
       vertices(sizeof(FlatVertex), {{3, offsetof(FlatVertex, position)}, {4, offsetof(FlatVertex, color)}}) {}
 
-void FlatPass::Draw(const DrawList& list) {
+void FlatPass::DrawTriangles(const DrawList& list) {
     program.Use();
     program.Set("worldToClip", list.cameraView.worldToClip);
     Draw(GL_TRIANGLES, list.flatTriangles);
+}
 
+void FlatPass::DrawDebugLines(const DrawList& list) {
+    program.Use();
+    program.Set("worldToClip", list.cameraView.worldToClip);
     lineEnds.clear();
     for (const DebugLine& line : list.debugLines)
         lineEnds.insert(lineEnds.end(), {{line.from, line.color}, {line.to, line.color}});

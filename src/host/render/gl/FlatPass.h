@@ -10,7 +10,10 @@ class FlatPass {
 public:
     FlatPass();
 
-    void Draw(const DrawList& list);
+    /// Line renderers and particles, with the depth test.
+    void DrawTriangles(const DrawList& list);
+    /// Over everything.
+    void DrawDebugLines(const DrawList& list);
 
 private:
     void Draw(GLenum mode, std::span<const FlatVertex> corners) const;

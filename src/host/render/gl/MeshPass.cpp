@@ -68,14 +68,21 @@ void MeshPass::Draw(const DrawList& list) {
     litProgram.Set("sunlight", atmosphere.palette.sunlight);
     litProgram.Set("shade", atmosphere.palette.shade);
     litProgram.Set("haze", atmosphere.haze);
-    glBindTexture(GL_TEXTURE_2D, shadowMap);
 
-    DrawLit(list, true);
+    DrawLit(list, true, false);
     glDepthMask(GL_FALSE);
     DrawSky(list);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    DrawLit(list, false);
+    DrawLit(list, false, false);
+    glDisable(GL_CULL_FACE);
+}
+
+void MeshPass::DrawCovering(const DrawList& list) {
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    DrawLit(list, true, true);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
 }
 
@@ -86,10 +93,11 @@ void MeshPass::DrawSky(const DrawList& list) const {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-void MeshPass::DrawLit(const DrawList& list, bool opaque) {
+void MeshPass::DrawLit(const DrawList& list, bool opaque, bool covering) {
     litProgram.Use();
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
     for (const MeshDraw& draw : list.meshes) {
-        if (!draw.inView || draw.IsOpaque() != opaque)
+        if (!draw.inView || draw.IsOpaque() != opaque || draw.coversLines != covering)
             continue;
         litProgram.Set("materialColor", draw.material.color.In(list.atmosphere.palette));
         litProgram.Set("glossAndGlow", Vec2(draw.material.gloss, draw.material.glow));

@@ -14,8 +14,11 @@ public:
 
     /// Comes first in a frame, and leaves its own framebuffer bound.
     void DrawShadows(const DrawList& list);
-    /// Leaves blending and the depth test on, and culling and depth writes off, as the later passes want them.
+    /// All but what covers lines. Leaves blending and the depth test on, and culling and depth writes off, as the
+    /// later passes want them.
     void Draw(const DrawList& list);
+    /// What covers lines, after `Draw` and the flat triangles; it leaves the same state.
+    void DrawCovering(const DrawList& list);
 
 private:
     struct UploadedMesh {
@@ -26,7 +29,8 @@ private:
     };
 
     void DrawSky(const DrawList& list) const;
-    void DrawLit(const DrawList& list, bool opaque);
+    /// The draws in view that are opaque, or not, and that cover lines, or not.
+    void DrawLit(const DrawList& list, bool opaque, bool covering);
     void DrawMesh(const Gl::Program& program, const DrawList& list, const MeshDraw& draw);
 
     Gl::Program shadowProgram;

@@ -29,7 +29,9 @@ void Renderer::Draw(const DrawList& list) {
     passes->meshes.DrawShadows(list);
     passes->picture->Begin();
     passes->meshes.Draw(list);
-    passes->flat.Draw(list);
+    passes->flat.DrawTriangles(list);
+    passes->meshes.DrawCovering(list);
+    passes->flat.DrawDebugLines(list);
     passes->ui.Draw(list);
     passes->picture->Resolve();
 }

@@ -1,0 +1,70 @@
+#include "game/GameRun.h"
+#include "host/render/DrawList.h"
+#include "support/Near.h"
+
+using namespace Host;
+
+namespace {
+
+/// What the level shows of itself: yellow asks for a tap, red warns.
+struct CuesTest : testing::Test, GameRun {
+    void Load(const std::string& objects) {
+        ASSERT_TRUE(LoadObjects(R"({"template": "templates/level.json"}, )" + objects));
+        Draw();
+    }
+
+    void Draw() { engine->Step(frameTime, &frame); }
+
+    /// Draws of a size, in view, whose middle lies in `region`.
+    std::vector<const MeshDraw*> DrawnIn(const Bounds& region) const {
+        std::vector<const MeshDraw*> draws;
+        for (const MeshDraw& draw : frame.meshes) {
+            const Vec3 middle = draw.mesh->BoundsAt(draw.matrix).center;
+            if (draw.inView && glm::determinant(glm::mat3(draw.matrix)) != 0 && region.ClosestPoint(middle) == middle)
+                draws.push_back(&draw);
+        }
+        return draws;
+    }
+
+    /// The yellow of all that can be tapped: the corners of the draw that show it, whatever the light.
+    static int TapYellowCorners(const MeshDraw& draw) {
+        const Mesh::SubMesh range = draw.mesh->subMeshes[draw.subMesh];
+        int count = 0;
+        for (int i = range.first; i < range.first + range.count; ++i) {
+            const Mesh::Vertex& corner = draw.mesh->vertices[draw.mesh->indices[i]];
+            if (corner.slot != Paint::NoSlot && corner.slot != Mesh::MaterialSlot)
+                continue;
+            const Color own(corner.color[0] / 255.0f, corner.color[1] / 255.0f, corner.color[2] / 255.0f, 1);
+            const Color seen = corner.slot == Mesh::MaterialSlot ? own * draw.material.color.color : own;
+            count += seen.r > 0.85f && seen.g > 0.6f && seen.b < 0.35f;
+        }
+        return count;
+    }
+
+    int TapYellowCornersIn(const Bounds& region) const {
+        int count = 0;
+        for (const MeshDraw* draw : DrawnIn(region))
+            count += TapYellowCorners(*draw);
+        return count;
+    }
+
+    DrawList frame;
+};
+
+} // namespace
+
+TEST_F(CuesTest, ALeverShowsTheYellowOfATapUntilItIsPulledAndNeverAfter) {
+    Load(R"({"template": "templates/gate.json", "name": "Gate", "position": [10, 20, 0]},
+            {"template": "templates/lever.json", "name": "Lever", "position": [4, 7, 0],
+             "components": {"WebButtonSerialized": {"actionSceneObjectEntities": ["Gate"]}}})");
+    // The lever and its handle, which swings down from the knob at its origin.
+    const Bounds lever = Bounds::FromCorners({3.2f, 4.8f, -2}, {4.8f, 8, 2});
+    EXPECT_GT(TapYellowCornersIn(lever), 0);
+
+    Tap("Lever");
+    for (const float seconds : {0.9f, 3.0f}) {
+        Wait(seconds);
+        Draw();
+        EXPECT_EQ(TapYellowCornersIn(lever), 0) << "after " << seconds << " s more";
+    }
+}

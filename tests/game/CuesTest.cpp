@@ -1,6 +1,10 @@
 #include "game/GameRun.h"
+#include "game/constants/PhysicsLayers.h"
+#include "host/physics/Colliders.h"
 #include "host/render/DrawList.h"
 #include "support/Near.h"
+
+#include <set>
 
 using namespace Host;
 
@@ -67,4 +71,34 @@ TEST_F(CuesTest, ALeverShowsTheYellowOfATapUntilItIsPulledAndNeverAfter) {
         Draw();
         EXPECT_EQ(TapYellowCornersIn(lever), 0) << "after " << seconds << " s more";
     }
+}
+
+TEST_F(CuesTest, AGuardShowsHisReachWhereHeStrikesUntilHeIsTakenDown) {
+    Load(R"({"template": "templates/ledge.json", "position": [3, 9, 0]},
+            {"template": "templates/enemy.json", "name": "Guard", "position": [3, 9, 0]})");
+    std::set<const Mesh*> reachMeshes;
+    std::optional<Bounds> shown;
+    for (const MeshDraw& draw : frame.meshes) {
+        if (!draw.inView || draw.layer != PhysicsLayers::HazardLayer())
+            continue;
+        reachMeshes.insert(draw.mesh.get());
+        const Bounds bounds = draw.mesh->BoundsAt(draw.matrix);
+        if (shown)
+            shown->Encapsulate(bounds);
+        else
+            shown = bounds;
+        EXPECT_FALSE(draw.IsOpaque()) << "the wall shows through";
+    }
+    ASSERT_TRUE(shown) << "nothing shows his reach";
+    Bounds strikes = Find("LeftReach").GetComponent<BoxCollider>()->WorldBounds();
+    strikes.Encapsulate(Find("RightReach").GetComponent<BoxCollider>()->WorldBounds());
+    EXPECT_THAT(Vec2(shown->Min()), Near(Vec2(strikes.Min()), 0.02f));
+    EXPECT_THAT(Vec2(shown->Max()), Near(Vec2(strikes.Max()), 0.02f));
+    EXPECT_GT(shown->Min().z, 0) << "behind him, not over him";
+
+    Play("tap Guard \n wait 0.8");
+    Draw();
+    for (const MeshDraw& draw : frame.meshes)
+        EXPECT_FALSE(draw.inView && reachMeshes.contains(draw.mesh.get()))
+            << "he strikes no more, so his reach must not fall with him";
 }

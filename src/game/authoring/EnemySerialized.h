@@ -11,7 +11,8 @@ public:
     Ref<Host::RigidBody> headRb;
     /// True to face right.
     bool isLeftOrRight = false;
-    /// For the author's own reference.
+    /// His strike triggers, which also show his reach: both are switched off once he is taken down. Either may be
+    /// left out.
     Ref<SceneObject> leftTriggerObject, rightTriggerObject;
 
     void Fields(Host::FieldVisitor& visit) override;

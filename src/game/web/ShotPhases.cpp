@@ -3,6 +3,7 @@
 #include "bridge/EntityExtensions.h"
 #include "bridge/components/AnimatorComp.h"
 #include "bridge/components/LifetimeComps.h"
+#include "game/authoring/EnemySerialized.h"
 #include "game/components/EnemyComp.h"
 #include "game/components/HandIKComps.h"
 #include "game/components/LevelObjectComps.h"
@@ -45,6 +46,14 @@ void Connect(Joint& joint, Ref<RigidBody> body, Vec3 anchor, Vec3 axis) {
     joint.axis = axis;
     joint.enableCollision = false;
     joint.enablePreprocessing = false;
+}
+
+/// A downed enemy strikes no more, so the reach that he shows goes.
+void HideReach(Entity enemy) {
+    const auto& authored = *Bridge::GetSceneObject(enemy).GetComponent<SerializedComponents::EnemySerialized>();
+    for (const Ref<SceneObject> reach : {authored.leftTriggerObject, authored.rightTriggerObject})
+        if (reach)
+            reach->SetActive(false);
 }
 
 void Open(JointPlatformComp& gate) {
@@ -94,6 +103,7 @@ EnemyPull EnemyFlight::TakeDown(Entity player) const {
     KorvanLib::SceneObjectExtensions::KorSetLayerApplyToChildren(Bridge::GetSceneObject(enemyEntity),
                                                                  PhysicsLayers::RagdollLayer());
     enemy.ActivateRagdoll();
+    HideReach(enemyEntity);
 
     const Vec3 head = enemy.HeadPosition();
     SceneObject& anchor = CreateAnchor("Connected Hand Rb", head).GetSceneObject();

@@ -102,3 +102,17 @@ TEST_F(CuesTest, AGuardShowsHisReachWhereHeStrikesUntilHeIsTakenDown) {
         EXPECT_FALSE(draw.inView && reachMeshes.contains(draw.mesh.get()))
             << "he strikes no more, so his reach must not fall with him";
 }
+
+TEST_F(CuesTest, WhatASawKillsWithHidesTheWebsThatCrossIt) {
+    Load(R"({"template": "templates/saw.json", "name": "Still", "position": [3, 7, 0], "scale": [1.4, 1.4, 1]},
+            {"template": "templates/moving-saw.json", "position": [-2, 9, 0]})");
+    for (const auto saw : FindComponents<SphereCollider>()) {
+        if (saw->GetSceneObject().Layer() != PhysicsLayers::HazardLayer())
+            continue;
+        const ColliderShape kills = saw->Shape();
+        const std::vector<const MeshDraw*> drawn = DrawnIn(Bounds::FromSize(kills.center, Vec3(2 * kills.radius)));
+        EXPECT_FALSE(drawn.empty()) << saw->GetSceneObject().Name() << " shows nothing";
+        for (const MeshDraw* draw : drawn)
+            EXPECT_TRUE(draw->coversLines) << "a web nearer the camera seems to cross the blade unharmed";
+    }
+}

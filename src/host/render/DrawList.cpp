@@ -35,6 +35,9 @@ void DrawList::Begin(const Camera* camera) {
 }
 
 void DrawList::Add(MeshDraw draw, const Bounds& bounds) {
+    // Such as a part scaled to nothing, to be shown later.
+    if (bounds.extents == Vec3(0))
+        return;
     draw.inView = cameraView.frustum.Touches(bounds);
     Bounds shadow = bounds;
     shadow.Encapsulate({bounds.center + Normalized(atmosphere.sunDirection) * View::LongestShadow, bounds.extents});

@@ -64,7 +64,7 @@ struct DrawList {
 
     /// Empties the list for a frame seen through `camera`, which may be null.
     void Begin(const Camera* camera);
-    /// Lists a draw unless neither it nor its shadow can be seen. `bounds` holds it in the world.
+    /// Lists a draw unless neither it nor its shadow can be seen, or it has no size. `bounds` holds it in the world.
     void Add(MeshDraw draw, const Bounds& bounds);
     /// `corners` go round a flat shape whose every corner can be seen from the first.
     void AddFan(std::span<const Vec3> corners, Color color);

@@ -12,6 +12,9 @@ namespace Host {
 template <class T>
 class ActiveList {
 public:
+    /// Room for a busy level from the start, so that switching things on and off in play allocates nothing.
+    ActiveList() { items.reserve(1024); }
+
     static void Add(T& component) { Get().items.push_back(&component); }
 
     static void Remove(T& component) {

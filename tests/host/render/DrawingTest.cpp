@@ -66,7 +66,8 @@ TEST_F(DrawingTest, TheCamerasMappingsAgreeAndANarrowScreenKeepsItsWidth) {
 TEST_F(DrawingTest, ListsWhatIsSeenAndWhatOnlyThrowsAShadowIntoView) {
     Load(Cube("[0, 0, 0]") + "," + Cube("[0, 13, 0]") + "," + Cube("[0, 15, 0]") + "," +
          Cube("[0, 13, 0]", R"("castsShadows": false)") + "," + Cube("[0, 0, 0]", R"("enabled": false)") + "," +
-         Cube("[0, 0, 0]", R"("materials": [{"color": "#ffffff80"}])"));
+         Cube("[0, 0, 0]", R"("materials": [{"color": "#ffffff80"}])") + "," +
+         R"({"name": "Nothing", "scale": 0, "children": [)" + Cube("[0, 0, 0]") + "]}");
     Draw();
     std::vector<std::pair<bool, bool>> passes;
     for (const MeshDraw& draw : list.meshes)

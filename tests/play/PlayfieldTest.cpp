@@ -1,0 +1,198 @@
+#include "game/GameRun.h"
+#include "game/authoring/EnemySerialized.h"
+#include "game/authoring/LevelObjectsSerialized.h"
+#include "game/components/EnemyComp.h"
+#include "game/components/FinishComps.h"
+#include "game/constants/Constants.h"
+#include "game/mono/ActiveRagdollMono.h"
+#include "game/web/ShotPhases.h"
+#include "host/core/Time.h"
+#include "host/input/Screen.h"
+#include "host/render/Camera.h"
+#include "host/render/SkinnedMeshRenderer.h"
+#include "host/ui/Layout.h"
+#include "play/Levels.h"
+
+#include <sstream>
+
+using namespace Host;
+using namespace KorvanGame::SerializedComponents;
+using Command = Script::Command;
+
+namespace {
+
+/// A web lands this long after its tap; only then does the target after it come into play.
+constexpr float ShotTime = KorvanGame::Components::Turn::Duration + KorvanGame::Constants::ThrowWebTime;
+/// The hazards and guards this near the player's chest are within one leap: targets stand up to 9 apart in height,
+/// and he hangs a little below his webs, with saws and guards up to 2 beyond them.
+constexpr float Reach = 12;
+
+/// A box on the screen, in pixels from the bottom left.
+struct ScreenBox {
+    Vec2 min{INFINITY};
+    Vec2 max{-INFINITY};
+
+    void Add(Vec2 point) {
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    void Add(const ScreenBox& other) {
+        min = glm::min(min, other.min);
+        max = glm::max(max, other.max);
+    }
+    bool Overlaps(const ScreenBox& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
+    bool IsWithin(Vec2 size) const { return min.x >= 0 && min.y >= 0 && max.x <= size.x && max.y <= size.y; }
+};
+
+/// Where the vertices of all that `object` and its active descendants draw are seen.
+ScreenBox SeenBox(const SceneObject& object) {
+    ScreenBox box;
+    const Camera& camera = *Camera::Main();
+    const auto add = [&](const Mesh& mesh, const Mat4& toWorld) {
+        for (const Mesh::Vertex& vertex : mesh.vertices)
+            box.Add(Vec2(camera.WorldToScreenPoint(MultiplyPoint(toWorld, vertex.position))));
+    };
+    object.ForEachComponentInChildren<MeshRenderer>([&](const MeshRenderer& renderer) {
+        const Ref<MeshFilter> filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
+        if (renderer.Enabled() && filter && filter->mesh)
+            add(*filter->mesh, renderer.GetTransform().LocalToWorld());
+    });
+    object.ForEachComponentInChildren<SkinnedMeshRenderer>([&](const SkinnedMeshRenderer& renderer) {
+        if (const auto mesh = renderer.Enabled() ? renderer.BakeMesh() : nullptr)
+            add(*mesh, Trs(renderer.GetTransform().Position(), renderer.GetTransform().Rotation()));
+    });
+    return box;
+}
+
+/// The whole of the player: until the landing, the ragdoll that shows him stands apart from his object.
+ScreenBox SeenPlayer() {
+    ScreenBox seen = SeenBox(TestRun::Find("Player"));
+    if (const auto ragdoll = FindComponent<KorvanGame::Mono::ActiveRagdollMono>())
+        seen.Add(SeenBox(ragdoll->GetSceneObject()));
+    return seen;
+}
+
+struct Button {
+    std::string name;
+    /// Where a tap reaches it.
+    ScreenBox box;
+};
+
+/// What the level's own UI puts along the top.
+std::vector<Button> TopButtons() {
+    std::vector<Button> buttons;
+    for (const auto& child : TestRun::Find("Hud").Children()) {
+        if (!child->ActiveInHierarchy())
+            continue;
+        const Placement placement = Layout::Of(*child);
+        ScreenBox box;
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
+            box.Add(placement.ToScreen(placement.rect.At(corner)));
+        buttons.push_back({child->Name(), box});
+    }
+    return buttons;
+}
+
+struct Shape {
+    const char* name;
+    int height;
+};
+constexpr Shape Shapes[] = {{"NineBySixteen", 960}, {"NineByTwentyOne", 1260}};
+
+struct Playfield : testing::TestWithParam<std::tuple<int, Shape>>, GameRun {
+    /// The next target once it is in play, and the hazards and guards within reach.
+    void CheckClimb(const std::string& nextTarget) {
+        if (State().IsLevelOver())
+            return;
+        const std::vector<Button> buttons = TopButtons();
+        if (!nextTarget.empty())
+            ExpectClear(SeenBox(Find(nextTarget)), buttons, "the next target " + nextTarget);
+        const Vec3 player = PositionOf("Player");
+        for (const auto hazard : FindComponents<HazardSerialized>())
+            if (Distance(hazard->GetTransform().Position(), player) <= Reach)
+                ExpectClear(SeenBox(hazard->GetSceneObject()), buttons,
+                            "the hazard " + hazard->GetSceneObject().Name());
+        for (const auto enemy : FindComponents<EnemySerialized>()) {
+            const auto entity = enemy->GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity;
+            const bool isDown = !entity.IsAlive() || entity.GetComponent<KorvanGame::Components::EnemyComp>().isHit;
+            if (!isDown && Distance(enemy->GetTransform().Position(), player) <= Reach)
+                ExpectClear(SeenBox(enemy->GetSceneObject()), buttons, "the guard " + enemy->GetSceneObject().Name());
+        }
+    }
+
+    /// The player through the flight and the landing, and the rescue once he is down.
+    void CheckFinish() {
+        if (!State().levelCompleted)
+            return;
+        const std::vector<Button> buttons = TopButtons();
+        ExpectInFrame(SeenPlayer(), buttons, "the player");
+        if (!EntityNamed("Player").HasComponent<KorvanGame::Components::FinishLandComp>())
+            ExpectInFrame(SeenBox(Find("Hostage")), buttons, "the hostage");
+    }
+
+    void ExpectClear(const ScreenBox& seen, const std::vector<Button>& buttons, const std::string& what) {
+        for (const Button& button : buttons)
+            if (seen.Overlaps(button.box))
+                Fault(what + " is under " + button.name);
+    }
+
+    void ExpectInFrame(const ScreenBox& seen, const std::vector<Button>& buttons, const std::string& what) {
+        if (!seen.IsWithin(Screen::Current().Size()))
+            Fault(what + " leaves the frame");
+        ExpectClear(seen, buttons, what);
+    }
+
+    /// Each fault once, with the times at which it was first and last seen.
+    void Fault(const std::string& what) {
+        const auto known = std::ranges::find(faults, what, &Seen::what);
+        if (known == faults.end())
+            faults.push_back({what, Time::Now(), Time::Now()});
+        else
+            known->last = Time::Now();
+    }
+
+    struct Seen {
+        std::string what;
+        double first, last;
+    };
+    std::vector<Seen> faults;
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Playfield,
+                         testing::Combine(testing::Range(1, Levels::Count + 1), testing::ValuesIn(Shapes)),
+                         [](const auto& info) {
+                             return Levels::Name(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
+
+} // namespace
+
+TEST_P(Playfield, KeepsWhatMattersClearOfTheButtonsAndTheHeroInFrameToTheEnd) {
+    const auto [level, shape] = GetParam();
+    Screen::Current().height = shape.height;
+    ASSERT_TRUE(engine->LoadScene(Levels::Scene(level)));
+    Step();
+    const Script script = Levels::WinningScript(level);
+    const auto isTap = [](const Command& command) { return command.kind == Command::Kind::Tap; };
+    double previousTap = -INFINITY;
+    for (auto command = script.commands.begin(); command != script.commands.end(); ++command) {
+        const auto nextTap = std::find_if(command, script.commands.end(), isTap);
+        ScriptPlayer player(Script{script.file, {*command}});
+        while (player.Advance()) {
+            Step();
+            const bool inPlay = isTap(*command) || Time::Now() - previousTap >= ShotTime;
+            CheckClimb(inPlay && nextTap != script.commands.end() ? nextTap->name : "");
+            CheckFinish();
+        }
+        if (isTap(*command))
+            previousTap = Time::Now();
+    }
+    EXPECT_TRUE(FindObject("Continue")) << "the script did not win";
+    for (const Seen& fault : faults) {
+        std::ostringstream times;
+        times.precision(3);
+        times << " from " << fault.first << " s to " << fault.last << " s";
+        ADD_FAILURE() << fault.what << times.str();
+    }
+}

@@ -104,6 +104,7 @@ void LimbJoint::Fields(FieldVisitor& visit) {
     visit("minTwist", minTwist);
     visit("maxTwist", maxTwist);
     visit("maxSwing", maxSwing);
+    visit("holdAnchors", holdAnchors);
 }
 
 void LimbJoint::OnValidate() {
@@ -116,7 +117,8 @@ void LimbJoint::OnValidate() {
 void LimbJoint::Constrain(JointRows& rows) const {
     rows.LimitTwist({.min = minTwist, .max = maxTwist});
     rows.LimitSwing(maxSwing);
-    rows.HoldAnchors();
+    if (holdAnchors)
+        rows.HoldAnchors();
 }
 
 void CharacterJoint::Fields(FieldVisitor& visit) {

@@ -105,6 +105,9 @@ public:
     float minTwist = -180, maxTwist = 180;
     /// How far `axis` itself may lean. Keep it under 140 where the twist is limited.
     float maxSwing = 180;
+    /// Whether the anchors are held together. Without, the joint only turns its body and leaves it free to go
+    /// anywhere: one to the world with a drive toward its rest keeps a body upright however it is pulled about.
+    bool holdAnchors = true;
 
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
@@ -122,7 +125,7 @@ public:
     void Fields(FieldVisitor& visit) override;
 
 private:
-    bool Projects() const override { return enableProjection; }
+    bool Projects() const override { return enableProjection && holdAnchors; }
 };
 
 /// Turns a joint toward its target at the speed at which a spring and a damper would balance, with all the torque
@@ -152,7 +155,7 @@ public:
 
 private:
     void Constrain(JointRows& rows) const override;
-    bool Projects() const override { return projectionMode != JointProjectionMode::None; }
+    bool Projects() const override { return projectionMode != JointProjectionMode::None && holdAnchors; }
 };
 
 } // namespace Host

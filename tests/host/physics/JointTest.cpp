@@ -98,3 +98,14 @@ TEST_F(JointTest, JointedBodiesCollideOnlyWhenAskedTo) {
         EXPECT_NEAR(TransformOf("Player").Position().y, collide ? 1 : -0.981f, 0.01f);
     }
 }
+
+TEST_F(JointTest, AJointThatHoldsNoAnchorsOnlyTurnsItsBodyBackToItsRest) {
+    ASSERT_TRUE(LoadObjects(R"({"name": "Player", "position": [0, 10, 0], "components": {"CapsuleCollider": {},
+        "RigidBody": {"freezeRotation": "xy"}, "ConfigurableJoint": {"holdAnchors": false,
+            "angularYZDrive": {"positionSpring": 100, "positionDamper": 10, "maximumForce": 20}}}})"));
+    Transform& player = TransformOf("Player");
+    player.SetRotation(AngleAxis(180, Axis::Forward));
+    Wait(0.5f);
+    EXPECT_GT(player.Up().y, 0.95f);
+    EXPECT_NEAR(player.Position().y, 10 - 9.81f / 2 * 0.5f * 0.5f, 0.1f) << "it falls freely";
+}

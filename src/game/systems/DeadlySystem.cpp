@@ -4,6 +4,7 @@
 #include "game/components/PlayerComp.h"
 #include "game/flow/PrototypeUtils.h"
 #include "host/content/Instantiate.h"
+#include "host/physics/Joints.h"
 #include "host/scene/Scene.h"
 
 namespace KorvanGame::Systems {
@@ -19,7 +20,8 @@ void DeadlySystem::Kill(Entity player, float hitEffectScale) {
     PlayerComp::DestroyAllJointAndLineRenderers();
     PlayerComp::DeactivateActiveRagdollAndAddForce();
     Host::RigidBody& body = *player.GetComponent<PlayerComp>().connectedJoint;
-    // The low weight that stands a living player up would stand a limp one up too.
+    // The drive that stands a living player up would stand a limp one up too, and a limp body has its weight within.
+    Host::Destroy(body.GetSceneObject().GetComponent<Host::ConfigurableJoint>());
     body.ResetCenterOfMass();
 
     const Vec3 spine = body.GetTransform().Position();

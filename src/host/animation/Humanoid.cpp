@@ -13,6 +13,9 @@ constexpr std::array BoneNames{
 
 /// Degrees that a look of full weight turns at most.
 constexpr float MaxLookAngle = 50;
+/// The part of its length to which an arm stretches at most, so that one that reaches for a far goal still gives a
+/// little: a straight arm looks stiff.
+constexpr float MostStretch = 0.92f;
 
 /// The unit vector across `axis` that comes nearest to `direction`; zero when they are parallel.
 Vec3 Across(Vec3 direction, Vec3 axis) {
@@ -76,7 +79,7 @@ void HumanoidIK::Reach(const Arm& arm, const Goal& goal) {
     const float upperLength = Length(upperArm);
     const float lowerLength = Length(lowerArm);
     const Vec3 aim = Normalized(goal.position - shoulder);
-    const float reach = std::min(Distance(goal.position, shoulder), upperLength + lowerLength);
+    const float reach = std::min(Distance(goal.position, shoulder), (upperLength + lowerLength) * MostStretch);
     if (aim == Vec3(0) || reach == 0)
         return;
 

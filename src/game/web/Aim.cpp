@@ -31,6 +31,19 @@ Entity FindTarget(Vec3 aimPoint, Vec3 playerPosition) {
     return hit && !IsGateInTheWay(playerPosition, hit->point) ? EntityOf(hit->collider) : Entity::Null;
 }
 
+bool IsSceneryInTheWay(Vec3 from, Vec3 platformPosition, float clearance) {
+    const LayerMask steel = LayerMask::Of({PhysicsLayers::Scaffolding});
+    const Vec3 direction = platformPosition - from;
+    const float distance = Length(direction);
+    // A cast misses steel that it starts in or touches, and the player may be pressed against a girder: so it is
+    // cast both ways.
+    const auto cast = [&](Vec3 origin, Vec3 toward) {
+        return clearance > 0 ? Physics::SphereCast(origin, clearance, toward, distance, steel).has_value()
+                             : Physics::Raycast(origin, toward, distance, steel).has_value();
+    };
+    return cast(from, direction) || cast(platformPosition, -direction);
+}
+
 Quat RotationToward(Vec3 playerPosition, Vec3 targetPosition) {
     const Vec3 away = playerPosition - targetPosition;
     return AngleAxis(180 + std::atan2(away.x, away.y) * RadToDeg, Axis::Back);

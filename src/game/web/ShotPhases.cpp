@@ -9,6 +9,7 @@
 #include "game/components/LevelObjectComps.h"
 #include "game/constants/AnimationConstants.h"
 #include "game/constants/PhysicsLayers.h"
+#include "game/web/Aim.h"
 #include "host/physics/Joints.h"
 #include "host/scene/Scene.h"
 #include "lib/utils/SceneObjectExtensions.h"
@@ -24,6 +25,8 @@ constexpr float PullTime = 0.75f;
 /// Seconds into the pull at which the enemy's head is tugged, and how hard.
 constexpr float TugTime = 0.25f;
 constexpr float TugForce = 250;
+/// A landed web wobbles, and has a width: it must miss steel by this much.
+constexpr float WebClearance = 0.1f;
 
 SceneObject& CreateObjectAt(const char* name, Vec3 position) {
     SceneObject& object = CreateObject(name);
@@ -82,13 +85,28 @@ void PlatformFlight::Land(Entity player) const {
     if (!webRenderer)
         return;
     Transform& platform = Bridge::GetTransform(platformEntity);
+    const PlayerComp& holder = player.GetComponent<PlayerComp>();
+    // The player may have swung behind steel since the tap.
+    if (IsSceneryInTheWay(holder.Hand(isLeft).Position(), platform.Position(), WebClearance)) {
+        Miss(player);
+        return;
+    }
     platform.SetLocalScale({0.75f, 0.75f, 1});
     TweenExtensions::Tween(platformEntity, false)
         .ScaleTo(0.1f, {1.5f, 1.5f, 1}, Easing::Linear)
         .ScaleTo(0.1f, Vec3(1), Easing::Linear)
         .Start();
     webRenderer->isInTransition = false;
-    AddWebSpring(player.GetComponent<PlayerComp>(), platform);
+    AddWebSpring(holder, platform);
+}
+
+void PlatformFlight::Miss(Entity player) const {
+    PlayerComp& holder = player.GetComponent<PlayerComp>();
+    std::erase(holder.jointTransforms, Ref<Transform>(Bridge::GetTransform(platformEntity)));
+    holder.LastWeb(isLeft) = nullptr;
+    holder.StowPlumber(isLeft);
+    RestHand(player);
+    Destroy(webRenderer->GetSceneObject());
 }
 
 void LeverFlight::PullLever() const {

@@ -34,8 +34,11 @@ struct PlatformFlight : ShotPhase {
     Vec3 destPos;
     Entity platformEntity;
 
-    /// The platform pops and takes the web's spring. A web that its hand let go of in flight does neither.
+    /// The platform pops and takes the web's spring. A web that its hand let go of in flight does neither, and one
+    /// that a girder or a ledge now stands in the way of misses.
     void Land(Entity player) const;
+    /// Steel stops a web as it stops the body: the web falls away, and its hand is free again.
+    void Miss(Entity player) const;
 };
 
 struct LeverFlight : ShotPhase {

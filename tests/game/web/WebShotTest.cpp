@@ -267,6 +267,37 @@ TEST_P(WebShot, AClosedGateRefusesAShotUntilItsLeverIsPulled) {
     EXPECT_EQ(Sprung().count("Beyond"), 1);
 }
 
+TEST_P(WebShot, SteelBetweenThePlayerAndAPlatformStopsTheWebButNotALeverShot) {
+    for (const char* steel : {"beam", "ledge"}) {
+        SCOPED_TRACE(steel);
+        Load({Place(steel, "Steel", 0, 6.5f), Platform("Beyond", 0, 9), Place("gate", "Gate", 10, 20),
+              Lever(0.9f, 9.5f, "Gate")});
+        Tap("Beyond");
+        Wait(1);
+        EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right"));
+        EXPECT_EQ(WebCount(), 2);
+        // A lever's web comes back at once, so it may pass.
+        Tap("Lever");
+        Wait(1);
+        EXPECT_TRUE(EntityNamed("Gate").GetComponent<JointPlatformComp>().isOpen);
+    }
+}
+
+TEST_P(WebShot, AWebThatSteelComesInTheWayOfDuringItsFlightMissesAndFreesItsHand) {
+    Load({Place("beam", "Steel", 10, 6.5f), Platform("Beyond", 0, 9)});
+    Tap("Beyond");
+    Wait(0.4f);
+    Find("Steel").GetTransform().SetPosition({0, 6.5f, 0});
+    Wait(1);
+    // The right hand shot, and let go of its start.
+    EXPECT_THAT(Sprung(), ElementsAre("Start Left"));
+    EXPECT_EQ(WebCount(), 1);
+    EXPECT_EQ(Player().jointTransforms.size(), 1);
+    EXPECT_FALSE(Player().lastRightWebRenderer);
+    EXPECT_EQ(FindHandGoal(EntityNamed("Player"), false), nullptr);
+    EXPECT_EQ(Player().rightHandPlumber->Parent(), Player().rightHand);
+}
+
 TEST_P(WebShot, ATipStaysOnItsPlatformWhenAnEarlierShotOfItsHandEndsLate) {
     Load({Place("gate", "Gate", 2, 14), Lever(4, 7, "Gate"), Platform("A", 0, 10)});
     Play("tap Lever \n wait 0.4 \n tap A \n wait 3");

@@ -1,5 +1,6 @@
 #include "endurance/Storm.h"
 
+#include "endurance/Scenery.h"
 #include "endurance/Seed.h"
 #include "game/SmallLevel.h"
 #include "game/SystemGroups.h"
@@ -66,6 +67,51 @@ struct Storms : testing::TestWithParam<int>, GameRun {
     Random random = SeededFor(GetParam());
 };
 
+std::string InPlane(Vec3 point) {
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+}
+
+/// The first piece of solid scenery that the middle of the web's line enters, as it is drawn; "" when there is none.
+/// A web whose edge brushes a corner does not go through it.
+std::string CrossedBy(const WebRendererMono& web, const std::vector<Ref<Collider>>& scenery) {
+    const std::vector<Vec3>& points = web.lineRenderer->positions;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        for (const Ref<Collider> solid : scenery)
+            if (Depth(points[i - 1], points[i], 0, *solid) > 0)
+                return solid->GetSceneObject().Name() + " at " + InPlane(solid->GetTransform().Position());
+    return "";
+}
+
+/// How long something has lasted without a break, in the game's time.
+struct Spell {
+    double since = -1;
+
+    double Of(bool holds) {
+        if (!holds)
+            since = -1;
+        else if (since < 0)
+            since = Time::Now();
+        return holds ? Time::Now() - since : 0;
+    }
+};
+
+/// What holds the player against solid scenery, and what he is held against; "" when nothing is.
+std::string Pin(const std::vector<Ref<Collider>>& scenery) {
+    // A body at rest against steel keeps a gap of about a hundredth.
+    constexpr float Touching = -0.03f;
+    PlayerComp& player = GameRun::Player();
+    std::string webs;
+    for (const bool isLeft : {true, false})
+        if (player.IsHolding(isLeft))
+            webs += " " + player.LastWeb(isLeft)->connectedPlatform->GetSceneObject().Name();
+    const Collider& body = *player.connectedJoint->GetSceneObject().GetComponent<Collider>();
+    for (const Ref<Collider> solid : scenery)
+        if (!webs.empty() && Depth(body, *solid) > Touching)
+            return "against " + solid->GetSceneObject().Name() + " at " + InPlane(solid->GetTransform().Position()) +
+                   " by the webs to" + webs;
+    return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Storms, testing::Range(1, Levels::Count + 1),
                          [](const auto& info) { return Levels::Name(info.param); });
 
@@ -86,6 +132,40 @@ TEST_P(Storms, LeaveTheGameSound) {
                 lastInOrder = Time::Now();
             // A closed popup's end and the game's return are timed apart, from one frame and from the next.
             ASSERT_LE(Time::Now() - lastInOrder, 2 * Time::MaxDeltaTime) << "paused without a popup in " << where();
+        }
+    }
+}
+
+TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
+    for (int round = 0; round < StormsPerLevel; ++round) {
+        OpenAndClimb();
+        Storm storm(*engine, random);
+        Ref<WebRendererMono> landed[2];
+        // A swing may sweep a held web over a corner for a moment.
+        Spell pinned, crossing[2];
+        for (int frame = 0; frame < FramesPerStorm; ++frame) {
+            storm.Step();
+            const auto where = [&] {
+                return "storm " + std::to_string(round) + ", frame " + std::to_string(frame) + ", at " +
+                       std::to_string(Time::Now()) + " s";
+            };
+            const Ref<LevelController> controller = FindComponent<LevelController>();
+            const bool isPlaying = controller && !controller->State().IsLevelOver();
+            const std::vector<Ref<Collider>> scenery = isPlaying ? SolidScenery() : std::vector<Ref<Collider>>{};
+            for (const bool isLeft : {true, false}) {
+                const Ref<WebRendererMono> web =
+                    isPlaying && Player().IsHolding(isLeft) ? Player().LastWeb(isLeft) : nullptr;
+                const std::string crossed = web ? CrossedBy(*web, scenery) : "";
+                const std::string what = web ? "the web to " + web->connectedPlatform->GetSceneObject().Name() : "";
+                if (web && std::exchange(landed[isLeft], web) != web) {
+                    ASSERT_EQ(crossed, "") << what << " landed in " << where();
+                }
+                ASSERT_LE(crossing[isLeft].Of(!crossed.empty()), 1)
+                    << what << " through " << crossed << " in " << where();
+            }
+            const std::string pin = isPlaying ? Pin(scenery) : "";
+            ASSERT_LE(pinned.Of(!pin.empty()), 1)
+                << "pinned at " << InPlane(PositionOf("Player")) << " " << pin << " in " << where();
         }
     }
 }

@@ -38,6 +38,11 @@ float Depth(Vec3 start, Vec3 end, float width, const Collider& collider) {
     return -Separate(ribbon, collider.Shape()).distance;
 }
 
-float Depth(const Collider& collider, const Collider& other) {
-    return -Separate(collider.Shape(), other.Shape()).distance;
+bool IsPressedInto(const Collider& body, const Collider& steel, Vec3 pull) {
+    // A body at rest against steel keeps a gap of about a hundredth. A pull within 75 degrees of straight in presses;
+    // one nearer to the surface only slides the body along it.
+    constexpr float Touching = 0.03f;
+    constexpr float Inward = 0.26f;
+    const Separation gap = Separate(body.Shape(), steel.Shape());
+    return gap.distance < Touching && Dot(gap.normal, Normalized(pull)) < -Inward;
 }

@@ -11,5 +11,5 @@ std::vector<Host::Ref<Host::Collider>> SolidScenery();
 /// How deep the straight ribbon from `start` to `end`, `width` wide, lies in `collider`; negative when it stays clear.
 float Depth(Host::Vec3 start, Host::Vec3 end, float width, const Host::Collider& collider);
 
-/// How deep the collider lies in the other; negative when they are apart.
-float Depth(const Host::Collider& collider, const Host::Collider& other);
+/// Whether the body touches the steel, and a pull along `pull` presses it in rather than along or away.
+bool IsPressedInto(const Host::Collider& body, const Host::Collider& steel, Host::Vec3 pull);

@@ -95,18 +95,21 @@ struct Spell {
     }
 };
 
-/// What holds the player against solid scenery, and what he is held against; "" when nothing is.
+/// What the player's webs press him against, and which webs; "" when they press him against nothing.
 std::string Pin(const std::vector<Ref<Collider>>& scenery) {
-    // A body at rest against steel keeps a gap of about a hundredth.
-    constexpr float Touching = -0.03f;
     PlayerComp& player = GameRun::Player();
+    const Collider& body = *player.connectedJoint->GetSceneObject().GetComponent<Collider>();
+    // The springs have no rest length and one strength, so together they pull toward the middle of their platforms.
+    Vec3 pull(0);
     std::string webs;
     for (const bool isLeft : {true, false})
-        if (player.IsHolding(isLeft))
-            webs += " " + player.LastWeb(isLeft)->connectedPlatform->GetSceneObject().Name();
-    const Collider& body = *player.connectedJoint->GetSceneObject().GetComponent<Collider>();
+        if (player.IsHolding(isLeft)) {
+            const Transform& platform = *player.LastWeb(isLeft)->connectedPlatform;
+            pull += platform.Position() - body.GetTransform().Position();
+            webs += " " + platform.GetSceneObject().Name();
+        }
     for (const Ref<Collider> solid : scenery)
-        if (!webs.empty() && Depth(body, *solid) > Touching)
+        if (!webs.empty() && IsPressedInto(body, *solid, pull))
             return "against " + solid->GetSceneObject().Name() + " at " + InPlane(solid->GetTransform().Position()) +
                    " by the webs to" + webs;
     return "";

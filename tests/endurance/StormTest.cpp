@@ -159,7 +159,9 @@ TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
                 const Ref<WebRendererMono> web =
                     isPlaying && Player().IsHolding(isLeft) ? Player().LastWeb(isLeft) : nullptr;
                 const std::string crossed = web ? CrossedBy(*web, scenery) : "";
-                const std::string what = web ? "the web to " + web->connectedPlatform->GetSceneObject().Name() : "";
+                const std::string what = web ? "the web to " + web->connectedPlatform->GetSceneObject().Name() +
+                                                   " from " + InPlane(Player().Hand(isLeft).Position())
+                                             : "";
                 if (web && std::exchange(landed[isLeft], web) != web) {
                     ASSERT_EQ(crossed, "") << what << " landed in " << where();
                 }

@@ -32,16 +32,26 @@ Entity FindTarget(Vec3 aimPoint, Vec3 playerPosition) {
 }
 
 bool IsSceneryInTheWay(Vec3 from, Vec3 platformPosition, float clearance) {
-    const LayerMask steel = LayerMask::Of({PhysicsLayers::Scaffolding});
     const Vec3 direction = platformPosition - from;
     const float distance = Length(direction);
-    // A cast misses steel that it starts in or touches, and the player may be pressed against a girder: so it is
-    // cast both ways.
-    const auto cast = [&](Vec3 origin, Vec3 toward) {
-        return clearance > 0 ? Physics::SphereCast(origin, clearance, toward, distance, steel).has_value()
-                             : Physics::Raycast(origin, toward, distance, steel).has_value();
+    const auto blocks = [](const std::optional<RaycastHit>& hit) {
+        if (!hit)
+            return false;
+        const Entity gate = EntityOf(hit->collider);
+        return !gate.IsAlive() || !gate.HasComponent<JointPlatformComp>() ||
+               !gate.GetComponent<JointPlatformComp>().isOpen;
     };
-    return cast(from, direction) || cast(platformPosition, -direction);
+    // A cast misses steel that it starts in or touches, and the player may be pressed against a girder: so it is
+    // cast both ways, once for girders and ledges and once for gates, which block only while closed.
+    const auto cast = [&](Vec3 origin, Vec3 toward, std::string_view layer) {
+        const LayerMask mask = LayerMask::Of({layer});
+        return blocks(clearance > 0 ? Physics::SphereCast(origin, clearance, toward, distance, mask)
+                                    : Physics::Raycast(origin, toward, distance, mask));
+    };
+    for (const std::string_view layer : {PhysicsLayers::Scaffolding, PhysicsLayers::JointPlatform})
+        if (cast(from, direction, layer) || cast(platformPosition, -direction, layer))
+            return true;
+    return false;
 }
 
 Quat RotationToward(Vec3 playerPosition, Vec3 targetPosition) {

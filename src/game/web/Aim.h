@@ -8,8 +8,9 @@ namespace KorvanGame {
 /// when a closed gate stands between it and the player.
 Entity FindTarget(Vec3 aimPoint, Vec3 playerPosition);
 
-/// Whether a girder or a ledge comes within `clearance` of the line from a point of the player to a platform, so
-/// that a web to it would hang through steel. Lever and enemy webs are not held back by this: they come back at once.
+/// Whether a girder, a ledge or a closed gate comes within `clearance` of the line from a point of the player to a
+/// platform, so that a web to it would hang through steel. Lever and enemy webs are not held back by this: they come
+/// back at once.
 bool IsSceneryInTheWay(Vec3 from, Vec3 platformPosition, float clearance = 0);
 
 /// The turn in the play plane that makes the player's up point at the target.

@@ -15,7 +15,11 @@ public:
 
 private:
     struct Offscreen {
-        Host::GlSurface surface{Host::GlSurface::Kind::Offscreen, 16, 16};
+        // Declared, since clang does not see the member initialisers of a nested record in time for the optional
+        // below.
+        Offscreen() : surface{Host::GlSurface::Kind::Offscreen, 16, 16} {}
+
+        Host::GlSurface surface;
         Host::Renderer renderer;
     };
 

@@ -5,7 +5,7 @@
 #include "host/scene/Behaviour.h"
 
 /// What the level controller injects into the systems.
-namespace KorvanGame::SharedData {
+namespace KorvanGame::inline SharedData {
 
 /// Nothing clears these flags: a level ends with its scene.
 struct LevelState {

@@ -7,7 +7,7 @@
 
 using Bridge::GetTransform;
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 void RotateComp::FinishFunction(Entity e) {
     if (!MarkFinished())

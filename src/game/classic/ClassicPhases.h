@@ -3,7 +3,7 @@
 #include "game/web/ShotPhases.h"
 
 /// The phases of a classic shot. The hands' tips play no part, and a web that has done its work simply vanishes.
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 struct RotateComp : Turn {
     void FinishFunction(Entity e);

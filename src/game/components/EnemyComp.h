@@ -3,7 +3,7 @@
 #include "game/Namespace.h"
 #include "host/physics/RigidBody.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 struct EnemyComp {
     /// What a web aims at and pulls. It carries a sphere collider.

@@ -4,7 +4,7 @@
 #include "host/render/ParticleSystem.h"
 #include "lib/utils/Timer.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 struct FinishComp {
     /// The closing view is taken from a fixed offset to this.

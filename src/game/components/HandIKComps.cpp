@@ -1,6 +1,6 @@
 #include "game/components/HandIKComps.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 const HandGoal* FindHandGoal(Entity player, bool isLeft) {
     if (isLeft)

@@ -2,7 +2,7 @@
 
 #include "game/Namespace.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 /// What a hand reaches for. The player has one only while that hand aims at, holds or pulls something.
 struct HandGoal {

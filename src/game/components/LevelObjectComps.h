@@ -2,7 +2,7 @@
 
 #include "game/Namespace.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 /// A web can hold on to it.
 struct PlatformComp {};

@@ -5,7 +5,7 @@
 
 using namespace Host;
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 void PlayerComp::UpdatePlumber(bool isLeft, Vec3 lineRendererDestPos, Vec3 plumberDestPos) const {
     Plumber(isLeft).SetPositionAndRotation(plumberDestPos, LookRotation(plumberDestPos - lineRendererDestPos));

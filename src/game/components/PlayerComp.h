@@ -3,7 +3,7 @@
 #include "game/mono/WebRendererMono.h"
 #include "host/physics/RigidBody.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 /// A level has exactly one player. A "plumber" is the tip of a hand's web.
 struct PlayerComp {

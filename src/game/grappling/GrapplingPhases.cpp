@@ -8,7 +8,7 @@
 using namespace Host;
 using Bridge::GetTransform;
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 Vec3 PointOnHead(const EnemyComp& enemy, const Transform& plumber, float reach) {
     const Vec3 head = enemy.HeadPosition();

@@ -4,7 +4,7 @@
 #include "game/web/ShotPhases.h"
 
 /// The phases of a grappling shot. The hand's tip flies ahead of the web, and comes back from a lever or an enemy.
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 struct RotateCompG : Turn {
     void FinishFunction(Entity e);

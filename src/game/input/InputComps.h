@@ -3,7 +3,7 @@
 #include "game/input/JoystickMono.h"
 #include "lib/structures/Vector2i.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 struct JoystickInputComp {
     Ref<JoystickMono> joystickMono;

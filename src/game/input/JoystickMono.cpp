@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 
 void JoystickMono::Fields(Host::FieldVisitor& visit) {
     visit("knobContainerContainer", knobContainerContainer);

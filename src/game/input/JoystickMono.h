@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 
 /// An on-screen joystick, for `JoystickInputSystem` to find.
 class JoystickMono final : public Host::Behaviour {

@@ -10,7 +10,7 @@
 
 using namespace Host;
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 namespace {
 
 /// The first descendant of that name. At every level the direct children come before any deeper search.

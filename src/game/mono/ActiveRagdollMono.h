@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 
 /// Drives a simulated skeleton toward the pose of an animated one. Each configurable joint under `ragdollRoot` follows
 /// the bone of the same name under `referenceRoot`. When it wakes, its object becomes a root of the scene.

@@ -5,7 +5,7 @@
 
 using namespace Host;
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 namespace {
 
 /// Enough for a web as long as the tallest tower. A longer one must not take all memory.

@@ -5,7 +5,7 @@
 #include "host/scene/Behaviour.h"
 #include "lib/utils/Timer.h"
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 
 /// One web: a wobbling line, and a box collider on a child that is kept lying along it.
 class WebRendererMono final : public Host::Behaviour {

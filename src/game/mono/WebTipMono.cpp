@@ -3,7 +3,7 @@
 #include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 
 void WebTipMono::Fields(Host::FieldVisitor& visit) {
     visit("dart", dart);

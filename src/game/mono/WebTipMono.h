@@ -3,7 +3,7 @@
 #include "game/mono/WebRendererMono.h"
 #include "host/render/MeshRenderer.h"
 
-namespace KorvanGame::Mono {
+namespace KorvanGame::inline Mono {
 
 /// How a web tip looks. Out of its hand it shows only while its web lasts, so it is never seen alone in mid-air.
 class WebTipMono final : public Host::Behaviour {

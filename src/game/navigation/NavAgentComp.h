@@ -3,7 +3,7 @@
 #include "game/Namespace.h"
 #include "host/navigation/NavAgent.h"
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 /// Whoever steers the entity writes `targetPos` and `active`.
 struct NavAgentComp {

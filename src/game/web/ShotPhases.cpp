@@ -18,7 +18,7 @@
 using namespace Host;
 using namespace Korvan::Tween;
 
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 namespace {
 
 constexpr float PullTime = 0.75f;

@@ -4,7 +4,7 @@
 
 /// A shot is a chain of phase components on the player: a turn, a flight, and then whatever its target calls for.
 /// Each phase's `FinishFunction` begins the next and removes its own component. This is what both modes share of them.
-namespace KorvanGame::Components {
+namespace KorvanGame::inline Components {
 
 struct ShotPhase {
     KorvanLib::Utils::Timer timer;

@@ -30,7 +30,7 @@ constexpr auto DeserializeDic = [](auto& dic, const auto& keys, const auto& valu
 constexpr auto SerializeDic = [](const auto& dic, auto& keys, auto& values) {
     for (const auto& [key, value] : dic) {
         keys.push_back(key);
-        values.emplace_back(value);
+        values.push_back({value});
     }
 };
 

@@ -4,11 +4,15 @@
 #include "lib/structures/Vector2i.h"
 
 #include <array>
-#include <ranges>
+#include <cstddef>
+#include <iterator>
 
 namespace KorvanGame::Templates::Grid {
 
 using KorvanLib::DataStructures::Vector2i;
+
+template <std::size_t N>
+class CellEntities;
 
 /// What stands on a grid.
 struct GridPositionComp {
@@ -80,17 +84,58 @@ private:
     Entity& Cell(Vector2i pos) const;
     Host::Vec2 FirstCenter() const;
 
-    auto EntitiesAt(auto positions) const {
-        return std::move(positions) | std::views::transform([grid = *this](Vector2i pos) { return grid.GetCell(pos); });
-    }
-
 public:
     /// What is in those cells, each read only when a walk comes to it. The range may outlive this record.
-    auto GetNeighborEntities(Vector2i pos) const { return EntitiesAt(GetNeighborPositions(pos)); }
-    auto GetNeighborEntitiesAll(Vector2i pos) const { return EntitiesAt(GetNeighborPositionsAll(pos)); }
+    CellEntities<4> GetNeighborEntities(Vector2i pos) const;
+    CellEntities<8> GetNeighborEntitiesAll(Vector2i pos) const;
 
     void Fields(Host::FieldVisitor& visit);
     void OnValidate() const;
 };
+
+/// Some cells of a grid, walked in order. It holds a copy of the record, which shares the table.
+template <std::size_t N>
+class CellEntities {
+public:
+    CellEntities(const GridComp& grid, const std::array<Vector2i, N>& positions) : grid(grid), positions(positions) {}
+
+    struct Iterator {
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Entity;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Entity;
+
+        Entity operator*() const { return cells->grid.GetCell(cells->positions[index]); }
+        Iterator& operator++() {
+            ++index;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator old = *this;
+            ++index;
+            return old;
+        }
+        bool operator==(const Iterator&) const = default;
+
+        const CellEntities* cells = nullptr;
+        std::size_t index = 0;
+    };
+
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, N}; }
+
+private:
+    GridComp grid;
+    std::array<Vector2i, N> positions;
+};
+
+inline CellEntities<4> GridComp::GetNeighborEntities(Vector2i pos) const {
+    return {*this, GetNeighborPositions(pos)};
+}
+
+inline CellEntities<8> GridComp::GetNeighborEntitiesAll(Vector2i pos) const {
+    return {*this, GetNeighborPositionsAll(pos)};
+}
 
 } // namespace KorvanGame::Templates::Grid

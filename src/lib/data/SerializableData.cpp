@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -78,6 +79,15 @@ T Decode(const Json& value) {
     return value.get<T>();
 }
 
+/// The float that the text rounds to, as a double; infinity when it rounds beyond the largest. The text is read again,
+/// since the parser's double was rounded once already, and a second rounding may reach infinity from just below.
+double RoundedToFloat(double parsed, const std::string& text) {
+    float value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
+        return std::abs(parsed) < 1 ? std::copysign(0.0, parsed) : std::copysign(double{Infinity}, parsed);
+    return value;
+}
+
 /// Where one JSON value goes. It has a function for each kind of value that may stand there.
 struct Slot {
     std::function<void(const Json&)> scalar{};
@@ -111,7 +121,9 @@ public:
     bool boolean(bool value) override { return Scalar(value); }
     bool number_integer(number_integer_t value) override { return Scalar(value); }
     bool number_unsigned(number_unsigned_t value) override { return Scalar(value); }
-    bool number_float(number_float_t value, const string_t&) override { return Scalar(value); }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return Scalar(RoundedToFloat(value, text));
+    }
     bool string(string_t& value) override { return Scalar(std::move(value)); }
     bool binary(binary_t&) override { return Scalar(nullptr); }
     bool start_object(std::size_t) override { return Open({.member = Next().member}); }

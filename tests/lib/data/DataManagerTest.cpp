@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <bit>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -163,6 +164,34 @@ TEST_F(DataManagerTest, AFileThatCannotBeReadIsKeptAndTheStoreStartsEmpty) {
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100'000) << "kilobytes";
     EXPECT_FALSE(Load(TextRecord + "\x82\x80\x80\x80\x80\0{}\x0B"s));
     EXPECT_FALSE(Load(Header + "\5\1\0\0\0\2{}\x0B"s));
+}
+
+TEST_F(DataManagerTest, AnyTextThatRoundsToAFiniteFloatIsThatFloat) {
+    constexpr float Max = std::numeric_limits<float>::max(), Least = std::numeric_limits<float>::denorm_min();
+    const struct {
+        const char* text;
+        float value;
+    } cases[] = {
+        {"3.4028235E+38", Max},
+        {"3.40282347E+38", Max},
+        {"-3.4028235E+38", -Max},
+        // One below the midpoint between the largest float and the next power of two. Through a double it would meet
+        // the midpoint, and round once more to infinity.
+        {"340282356779733661637539395458142568447", Max},
+        {"1.17549435E-38", std::numeric_limits<float>::min()},
+        {"1.4E-45", Least},
+        {"8E-46", Least},
+        {"7E-46", 0},
+        {"-1E-400", -0.0f},
+        {"16777217", 16777216},
+        {"0.1", 0.1f},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_TRUE(Load(Framed(R"({"floatValues": [)"s + text + R"(], "floatKeys": ["a"]})"))) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(Store::GetFloat("a", 1)), std::bit_cast<std::uint32_t>(value)) << text;
+    }
+    for (const char* text : {"340282356779733661637539395458142568448", "3.4028236E+38", "-1E39", "1E400"})
+        EXPECT_FALSE(Load(Framed(R"({"floatValues": [)"s + text + R"(], "floatKeys": ["a"]})"))) << text;
 }
 
 TEST_F(DataManagerTest, ADamagedFileNeverOverwritesAnEarlierOne) {

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view FileMark = "\n--- ";
-constexpr std::size_t MaxFiles = 4;
+constexpr std::size_t MaxFiles = 12;
 constexpr int Frames = 8;
 
 struct File {

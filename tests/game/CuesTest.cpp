@@ -38,7 +38,7 @@ struct CuesTest : testing::Test, GameRun {
             const Mesh::Vertex& corner = draw.mesh->vertices[draw.mesh->indices[i]];
             if (corner.slot != Paint::NoSlot && corner.slot != Mesh::MaterialSlot)
                 continue;
-            const Color own(corner.color[0] / 255.0f, corner.color[1] / 255.0f, corner.color[2] / 255.0f, 1);
+            const Color own{corner.color[0] / 255.0f, corner.color[1] / 255.0f, corner.color[2] / 255.0f, 1};
             const Color seen = corner.slot == Mesh::MaterialSlot ? own * draw.material.color.color : own;
             count += seen.r > 0.85f && seen.g > 0.6f && seen.b < 0.35f;
         }

@@ -91,12 +91,13 @@ void ObjectReader::DescribeComponents(SceneObject& object, const ContentValue& s
 void ObjectReader::ReadFields() {
     for (Component* component : added)
         component->Reset();
+    const NameIndex file(roots);
     for (const auto& [component, source] : authored) {
         bool enabled = component->Enabled();
         FieldVisitor visit;
         component->Fields(visit);
         visit("enabled", enabled);
-        const ObjectScope scope(component->GetSceneObject(), roots);
+        const ObjectScope scope(component->GetSceneObject(), file);
         FieldReader(&scope).ReadMembers(*source, visit.Visited());
         component->SetEnabled(enabled);
     }

@@ -8,45 +8,28 @@
 namespace Host {
 namespace {
 
-/// Collects the objects of one name, of which there must be exactly one.
-class Search {
-public:
-    Search(std::string_view name, const ContentValue& source) : name(name), source(source) {}
+[[noreturn]] void FailOnName(const char* problem, std::string_view name, const ContentValue& source) {
+    source.Fail(problem + (" \"" + std::string(name) + "\""));
+}
 
-    void Within(SceneObject& top) {
-        top.ForEachObject([&](SceneObject& object) {
-            if (object.Name() == name && std::exchange(found, &object))
-                source.Fail("several objects are named \"" + std::string(name) + "\"");
-        });
-    }
-
-    void Within(const SceneObject::List& objects) {
-        for (const auto& object : objects)
-            Within(*object);
-    }
-
-    bool Found() const { return found != nullptr; }
-
-    SceneObject& Result() const {
-        if (!found)
-            source.Fail("no object is named \"" + std::string(name) + "\"");
-        return *found;
-    }
-
-private:
-    std::string_view name;
-    const ContentValue& source;
-    SceneObject* found = nullptr;
-};
+/// The one of those that were found by that name.
+SceneObject& OneOf(NameIndex::Found found, std::string_view name, const ContentValue& source) {
+    if (found.empty())
+        FailOnName("no object is named", name, source);
+    if (found.size() > 1)
+        FailOnName("several objects are named", name, source);
+    return *found.front();
+}
 
 std::string_view FirstName(std::string_view path) {
     return path.substr(0, path.find('/'));
 }
 
-/// Follows what comes after the first name of `path`, from the object of that name.
-SceneObject& FollowRest(SceneObject& first, std::string_view path, const ContentValue& source) {
+/// Drops the first name of `path`, and says whether another came after it.
+bool DropFirstName(std::string_view& path) {
     const std::size_t slash = path.find('/');
-    return slash == path.npos ? first : ObjectScope::FindBelow(first, path.substr(slash + 1), source);
+    path.remove_prefix(slash == path.npos ? path.size() : slash + 1);
+    return slash != path.npos;
 }
 
 } // namespace
@@ -65,25 +48,34 @@ Object& ObjectScope::Resolve(const ContentValue& reference, FieldReader::Matcher
 }
 
 SceneObject& ObjectScope::FindBelow(SceneObject& top, std::string_view path, const ContentValue& source) {
-    Search search(FirstName(path), source);
-    search.Within(top.Children());
-    return FollowRest(search.Result(), path, source);
+    const std::string_view name = FirstName(path);
+    SceneObject* found = nullptr;
+    for (const auto& child : top.Children())
+        child->ForEachObject([&](SceneObject& object) {
+            if (object.Name() == name && std::exchange(found, &object))
+                FailOnName("several objects are named", name, source);
+        });
+    if (!found)
+        FailOnName("no object is named", name, source);
+    return DropFirstName(path) ? FindBelow(*found, path, source) : *found;
 }
 
 SceneObject& ObjectScope::FindObject(const ContentValue& reference) const {
     const std::string& path = reference.Text();
     if (path.ends_with(".json"))
         return Content::Current().Template(path, &reference);
-    return FollowRest(FirstName(path) == "." ? from : FindNearest(FirstName(path), reference), path, reference);
+    std::string_view rest = path;
+    SceneObject* found = FirstName(rest) == "." ? &from : &FindNearest(FirstName(rest), reference);
+    while (DropFirstName(rest))
+        found = &OneOf(file.Below(*found, FirstName(rest)), FirstName(rest), reference);
+    return *found;
 }
 
 SceneObject& ObjectScope::FindNearest(std::string_view name, const ContentValue& source) const {
-    Search search(name, source);
-    for (SceneObject* top = &from; top && !search.Found(); top = top->Parent())
-        search.Within(*top);
-    if (!search.Found())
-        search.Within(roots);
-    return search.Result();
+    for (const SceneObject* top = &from; top; top = top->Parent())
+        if (const NameIndex::Found found = file.Within(*top, name); !found.empty())
+            return OneOf(found, name, source);
+    return OneOf(file.Within(name), name, source);
 }
 
 } // namespace Host

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/content/Fields.h"
-#include "host/scene/SceneObject.h"
+#include "host/content/NameIndex.h"
 
 namespace Host {
 
@@ -13,12 +13,14 @@ namespace Host {
 /// A field that wants a component gets the first of its type on the object meant.
 class ObjectScope final : public FieldReader::Scope {
 public:
-    ObjectScope(SceneObject& from, const SceneObject::List& roots) : from(from), roots(roots) {}
+    /// `file` indexes the whole file that `from` belongs to.
+    ObjectScope(SceneObject& from, const NameIndex& file) : from(from), file(file) {}
 
     Object& Resolve(const ContentValue& reference, FieldReader::Matcher matches,
                     const std::type_info& type) const override;
 
     /// The one object below `top` that `path` names. `source` takes the blame when there is none, or several.
+    /// For a file that is still being read, and so has no index yet.
     static SceneObject& FindBelow(SceneObject& top, std::string_view path, const ContentValue& source);
 
 private:
@@ -26,7 +28,7 @@ private:
     SceneObject& FindNearest(std::string_view name, const ContentValue& source) const;
 
     SceneObject& from;
-    const SceneObject::List& roots;
+    const NameIndex& file;
 };
 
 } // namespace Host

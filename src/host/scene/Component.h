@@ -72,6 +72,8 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
+    template <class T>
+    friend class ActiveList;
 
     enum class Stage { Asleep, Awake, Ended };
 
@@ -86,6 +88,8 @@ private:
     Stage stage = Stage::Asleep;
     bool enabled = true;
     bool running = false;
+    /// Where it stands in the `ActiveList` of a base class such as `Behaviour`, and in that of its own final class.
+    std::size_t activePlaces[2] = {};
 };
 
 } // namespace Host

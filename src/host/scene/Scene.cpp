@@ -4,6 +4,7 @@
 #include "host/core/Time.h"
 #include "host/scene/Behaviour.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Host {
@@ -105,10 +106,11 @@ void Scene::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
                 component->End();
         more = !ending.empty();
     }
+    std::vector<SceneObject*> leaving;
     for (const Ref<SceneObject> object : objects) {
         if (!object)
             continue;
-        destroyed.push_back(object->Detach());
+        leaving.push_back(object.Get());
         object->ForEachObject([](SceneObject& below) {
             below.inScene = below.activeInHierarchy = false;
             below.Retire();
@@ -116,6 +118,36 @@ void Scene::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
             for (const auto& component : below.components)
                 component->Retire();
         });
+    }
+    Detach(leaving);
+}
+
+void Scene::Detach(const std::vector<SceneObject*>& leaving) {
+    if (leaving.size() == 1) {
+        destroyed.push_back(leaving.front()->Detach());
+        return;
+    }
+    // Each list of siblings is closed up once: one at a time, a scene of many roots would take the square of their
+    // number to unload.
+    std::vector<SceneObject*> sorted = leaving, parents;
+    std::ranges::sort(sorted);
+    for (SceneObject* object : leaving)
+        parents.push_back(object->parent);
+    std::ranges::sort(parents);
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (SceneObject* parent : parents) {
+        SceneObject::List& siblings = parent ? parent->children : roots;
+        std::size_t kept = 0;
+        for (std::unique_ptr<SceneObject>& sibling : siblings)
+            if (std::ranges::binary_search(sorted, sibling.get()))
+                sibling.release(); // taken again below
+            else
+                siblings[kept++].swap(sibling);
+        siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(kept), siblings.end());
+    }
+    for (SceneObject* object : leaving) {
+        object->parent = nullptr;
+        destroyed.emplace_back(object);
     }
 }
 

@@ -51,6 +51,8 @@ private:
     static void Refresh(std::vector<Ref<Component>> components);
     void DestroyNow(Component& component);
     void DestroyNow(const std::vector<Ref<SceneObject>>& objects);
+    /// Takes destroyed objects out of their parents' children, or out of the roots.
+    void Detach(const std::vector<SceneObject*>& leaving);
     void DestroyRoots(bool alsoKept);
 
     SceneObject::List roots;

@@ -36,7 +36,7 @@ T& GetOrAdd(SceneObject& object) {
 void ActiveRagdollMono::Setup() {
     RigidBody& pin = GetOrAdd<RigidBody>(HipsOf(*referenceRoot));
     pin.SetKinematic(true);
-    GetOrAdd<FixedJoint>(HipsOf(*ragdollRoot)).connectedBody = pin;
+    GetOrAdd<FixedJoint>(HipsOf(*ragdollRoot)).SetConnectedBody(pin);
 
     SceneObject& object = GetSceneObject();
     object.ForEachComponentInChildren<Joint>([](Joint& joint) { joint.enablePreprocessing = false; });

@@ -42,7 +42,7 @@ RigidBody& CreateAnchor(const char* name, Vec3 position) {
 
 /// Joins the joint's `anchor` to the origin of `body`.
 void Connect(Joint& joint, Ref<RigidBody> body, Vec3 anchor, Vec3 axis) {
-    joint.connectedBody = body;
+    joint.SetConnectedBody(body);
     joint.autoConfigureConnectedAnchor = false;
     joint.connectedAnchor = Vec3(0);
     joint.anchor = anchor;

@@ -11,6 +11,8 @@
 
 namespace Host {
 
+class Joint;
+
 struct StepInfo {
     /// Counts from 1.
     std::int64_t number = 0;
@@ -52,6 +54,13 @@ public:
     std::vector<const Collider*> colliders;
     /// The kinematic body that this one is fixed to, itself or through other joints.
     Body* pin = nullptr;
+    /// Whether another body may have this one as its `pin`: set whenever one does, and cleared once none can.
+    bool holdsPins = false;
+    /// Where it stands among the simulation's bodies, while it is there.
+    std::size_t place = 0;
+    /// The joints that were given this body as their other end. Those that have since been given another, or were
+    /// destroyed, are skipped.
+    std::vector<Ref<Joint>> connectedJoints;
 
     /// After the last step and before it, and what the transform was last given.
     Pose pose, previous, shown;

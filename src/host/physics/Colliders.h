@@ -44,6 +44,8 @@ protected:
     void MarkResized() { placed.reset(); }
 
 private:
+    friend class Simulation;
+
     struct Placed {
         std::uint32_t worldVersion;
         ColliderShape shape;
@@ -60,6 +62,8 @@ private:
     /// In the object's local space, as the sizes are.
     Vec3 center;
     mutable std::optional<Placed> placed;
+    /// Where it stands among the simulation's colliders, while it is enabled.
+    std::size_t place = 0;
 };
 
 class BoxCollider final : public Collider {

@@ -28,6 +28,11 @@ void Joint::OnValidate() {
         throw std::invalid_argument("connectedBody must be on another object");
 }
 
+void Joint::SetConnectedBody(Ref<RigidBody> body) {
+    connectedBody = body;
+    Simulation::Current().NoteConnection(*this);
+}
+
 void Joint::Awake() {
     ownBody = GetSceneObject().GetComponent<RigidBody>();
     if (!ownBody)

@@ -11,12 +11,13 @@ class RigidBody;
 
 /// Ties the body of its object to another, or to the world. An object without a body is given a dynamic one.
 /// The fields may be written at any time, and count from the next step. Angles are measured from the rest pose: how
-/// the two bodies stood when the joint woke, or at the first step after it was given another `connectedBody`.
+/// the two bodies stood when the joint woke, or at the first step after it was given another connected body.
 /// A joint is destroyed with either of its bodies, and does nothing while one of them is inactive.
 class Joint : public Component {
 public:
-    /// Unset: the world.
-    Ref<RigidBody> connectedBody;
+    /// The body at the other end. Unset: the world.
+    Ref<RigidBody> ConnectedBody() const { return connectedBody; }
+    void SetConnectedBody(Ref<RigidBody> body);
     /// In the object's local space, so its scale counts.
     Vec3 anchor;
     /// In the object's local space: what a hinge turns about, or a limb twists about. Zero stands for +x.
@@ -44,7 +45,10 @@ private:
     /// Whether a body that a step left off its anchor is put back.
     virtual bool Projects() const { return false; }
 
+    Ref<RigidBody> connectedBody;
     Ref<RigidBody> ownBody;
+    /// Where it stands among the simulation's joints, from `Awake` to `OnDestroy`.
+    std::size_t place = 0;
     /// The own body in the space of `restBody`.
     Pose rest;
     Ref<RigidBody> restBody;

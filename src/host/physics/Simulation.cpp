@@ -5,6 +5,19 @@
 #include "host/scene/Scene.h"
 
 namespace Host {
+namespace {
+
+/// Closes the gaps in a list, and tells each item its new place.
+template <class Item, class Place>
+void CloseGaps(std::vector<Item>& items, int& gaps, Place place) {
+    if (std::exchange(gaps, 0) == 0)
+        return;
+    std::erase_if(items, [&](const Item& item) { return place(item) == nullptr; });
+    for (std::size_t i = 0; i < items.size(); ++i)
+        *place(items[i]) = i;
+}
+
+} // namespace
 
 Simulation& Simulation::Current() {
     return RunLocal<Simulation>();
@@ -18,38 +31,100 @@ Simulation::Simulation() {
 }
 
 void Simulation::Add(Body& body) {
+    body.place = bodies.size();
     bodies.push_back(&body);
     attached = false;
 }
 
 void Simulation::Remove(Body& body) {
-    std::erase(bodies, &body);
+    if (body.place < bodies.size() && bodies[body.place] == &body) {
+        bodies[body.place] = nullptr;
+        ++bodyGaps;
+    }
     body.colliders.clear();
     ReleasePinnedTo(body);
     attached = false;
 }
 
 void Simulation::Add(Collider& collider) {
+    collider.place = colliders.entries.size();
     colliders.entries.push_back({&collider});
     attached = false;
 }
 
 void Simulation::Remove(Collider& collider) {
-    std::erase_if(colliders.entries, [&](const auto& entry) { return entry.collider == &collider; });
+    std::vector<ColliderSet::Entry>& entries = colliders.entries;
+    if (collider.place < entries.size() && entries[collider.place].collider == &collider) {
+        entries[collider.place].collider = nullptr;
+        ++colliderGaps;
+    }
     touches.Forget(collider);
     attached = false;
 }
 
-void Simulation::DestroyJointsOf(RigidBody& body) {
-    for (std::size_t i = joints.size(); i-- > 0;)
-        if (joints[i]->ownBody.Get() == &body || joints[i]->connectedBody.Get() == &body)
-            DestroyImmediate(joints[i]);
+void Simulation::Add(Joint& joint) {
+    joint.place = joints.size();
+    joints.push_back(&joint);
+    NoteConnection(joint);
 }
 
-void Simulation::ReleasePinnedTo(const Body& pin) {
-    for (Body* body : bodies)
+void Simulation::Remove(Joint& joint) {
+    if (IsListed(joint)) {
+        joints[joint.place] = nullptr;
+        ++jointGaps;
+    }
+}
+
+void Simulation::NoteConnection(Joint& joint) {
+    RigidBody* other = joint.connectedBody.Get();
+    if (!other || !IsListed(joint))
+        return;
+    std::vector<Ref<Joint>>& connected = other->body->connectedJoints;
+    // Those that went elsewhere are dropped before the list would grow, and then it is given room for as many again.
+    if (connected.size() == connected.capacity()) {
+        std::erase_if(connected, [&](Ref<Joint> each) { return !each || each->connectedBody.Get() != other; });
+        connected.reserve(2 * connected.size());
+    }
+    connected.push_back(joint);
+}
+
+void Simulation::DestroyJointsOf(RigidBody& body) {
+    // A joint's own body is the first on its object.
+    std::vector<Ref<Joint>> ending;
+    const auto end = [&](Joint& joint) {
+        if (IsListed(joint) && (joint.ownBody.Get() == &body || joint.connectedBody.Get() == &body))
+            ending.push_back(joint);
+    };
+    body.GetSceneObject().ForEachComponent<Joint>(end);
+    for (const Ref<Joint> joint : body.body->connectedJoints)
+        if (joint)
+            end(*joint);
+    for (const Ref<Joint> joint : ending)
+        DestroyImmediate(joint);
+}
+
+void Simulation::ReleasePinnedTo(Body& pin) {
+    if (!std::exchange(pin.holdsPins, false))
+        return;
+    for (Body* body : Bodies())
         if (body->pin == &pin)
             body->pin = nullptr;
+}
+
+const std::vector<Body*>& Simulation::Bodies() {
+    CloseGaps(bodies, bodyGaps, [](Body* body) { return body ? &body->place : nullptr; });
+    return bodies;
+}
+
+const std::vector<Joint*>& Simulation::Joints() {
+    CloseGaps(joints, jointGaps, [](Joint* joint) { return joint ? &joint->place : nullptr; });
+    return joints;
+}
+
+const std::vector<ColliderSet::Entry>& Simulation::Colliders() {
+    CloseGaps(colliders.entries, colliderGaps,
+              [](const ColliderSet::Entry& entry) { return entry.collider ? &entry.collider->place : nullptr; });
+    return colliders.entries;
 }
 
 void Simulation::AttachColliders() {
@@ -58,8 +133,9 @@ void Simulation::AttachColliders() {
         return;
     attached = true;
     attachedAtVersion = version;
-    for (Body* body : bodies)
+    for (Body* body : Bodies())
         body->colliders.clear();
+    Colliders();
     for (ColliderSet::Entry& entry : colliders.entries) {
         const Ref<RigidBody> owner = entry.collider->AttachedBody();
         entry.body = owner && owner->IsActiveAndEnabled() ? owner->body.get() : nullptr;
@@ -85,13 +161,13 @@ void Simulation::EndFrame() {
 }
 
 void Simulation::TakeWrites() {
-    for (Body* body : bodies)
+    for (Body* body : Bodies())
         if (body->IsSimulated())
             body->TakeWrites();
 }
 
 void Simulation::Show() {
-    display.Show(bodies, inTime ? Time::StepFraction() : 1);
+    display.Show(Bodies(), inTime ? Time::StepFraction() : 1);
 }
 
 // Transforms are written once a frame, and steps fall unevenly between frames. Going all the way in each step would

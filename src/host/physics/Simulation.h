@@ -20,15 +20,17 @@ public:
     void Remove(Body& body);
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    void Add(Joint& joint) { joints.push_back(&joint); }
-    void Remove(Joint& joint) { std::erase(joints, &joint); }
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+    /// For a joint that was given another body at its other end.
+    void NoteConnection(Joint& joint);
     void DestroyJointsOf(RigidBody& body);
-    void ReleasePinnedTo(const Body& pin);
-    int BodyCount() const { return static_cast<int>(bodies.size()); }
+    void ReleasePinnedTo(Body& pin);
+    int BodyCount() const { return static_cast<int>(bodies.size()) - bodyGaps; }
 
     /// Finds each collider's body again, if that may have changed.
     void AttachColliders();
-    const std::vector<ColliderSet::Entry>& Colliders() const { return colliders.entries; }
+    const std::vector<ColliderSet::Entry>& Colliders();
 
     void BeginFrame(int dueSteps);
     void Step(float seconds);
@@ -47,6 +49,12 @@ private:
         JointRows::Frame CurrentFrame() const;
     };
 
+    /// The lists without the gaps that removals leave. Removing is then as quick however long a list is, and a
+    /// scene that goes all at once costs one pass.
+    const std::vector<Body*>& Bodies();
+    const std::vector<Joint*>& Joints();
+    bool IsListed(const Joint& joint) const { return joint.place < joints.size() && joints[joint.place] == &joint; }
+
     void TakeWrites();
     void Show();
     float CatchUp() const;
@@ -61,6 +69,8 @@ private:
     std::vector<Body*> bodies;
     std::vector<Joint*> joints;
     ColliderSet colliders;
+    /// How many null entries each list has.
+    int bodyGaps = 0, jointGaps = 0, colliderGaps = 0;
     bool attached = true;
     std::uint32_t attachedAtVersion = 0;
 

@@ -33,7 +33,7 @@ void Simulation::Step(float seconds) {
     TakeWrites();
 
     enlisted.clear();
-    for (Body* body : bodies)
+    for (Body* body : Bodies())
         if (body->IsSimulated())
             Enlist(body);
     AddJoints();
@@ -89,7 +89,7 @@ JointRows::Frame Simulation::Link::CurrentFrame() const {
 void Simulation::AddJoints() {
     links.clear();
     jointRows.clear();
-    for (Joint* joint : joints) {
+    for (Joint* joint : Joints()) {
         if (joint->connectedBody != joint->restBody)
             joint->CaptureRest();
         Body* own = joint->ownBody->body.get();
@@ -120,7 +120,8 @@ void Simulation::FindPins() {
             if (own.pin || !other || !IsDynamic(&own) || IsSpring(joint))
                 continue;
             own.pin = IsFixed(joint) && !IsDynamic(other) ? other : other->pin;
-            spread = spread || own.pin;
+            if (own.pin)
+                own.pin->holdsPins = spread = true;
         }
     }
 }

@@ -7,7 +7,7 @@ namespace {
 struct JointTest : PhysicsFixture {
     static SpringJoint& AddWeb(std::string_view platform) {
         auto& web = Find(platform).AddComponent<SpringJoint>();
-        web.connectedBody = BodyOf("Player");
+        web.SetConnectedBody(BodyOf("Player"));
         web.autoConfigureConnectedAnchor = false;
         web.axis = Vec3();
         return web;
@@ -54,6 +54,17 @@ TEST_F(JointTest, AJointOutlivesNeitherOfItsBodies) {
     EXPECT_FALSE(right);
 }
 
+TEST_F(JointTest, AJointGoesWithTheBodyThatItWasGivenLastAlsoBeforeAStep) {
+    ASSERT_TRUE(LoadObjects(hanging));
+    const Ref<Joint> web = AddWeb("Left");
+    Wait(0.1f);
+    web->SetConnectedBody(BodyOf("Right"));
+    DestroyImmediate(BodyOf("Player"));
+    EXPECT_TRUE(web);
+    DestroyImmediate(BodyOf("Right"));
+    EXPECT_FALSE(web);
+}
+
 TEST_F(JointTest, AGateFallsToItsLimitBouncesAndStaysAlsoWhenMirrored) {
     for (const Quat& closed : {NoRotation, AngleAxis(180, Axis::Up)}) {
         ASSERT_TRUE(LoadObjects(R"({"name": "Gate", "position": [1, 8, 0], "scale": [3, 0.3, 1],
@@ -66,7 +77,7 @@ TEST_F(JointTest, AGateFallsToItsLimitBouncesAndStaysAlsoWhenMirrored) {
         pivot.GetTransform().SetPosition(pivotPoint);
         pivot.SetKinematic(true);
         auto& hinge = Find("Gate").AddComponent<HingeJoint>();
-        hinge.connectedBody = pivot;
+        hinge.SetConnectedBody(pivot);
         hinge.autoConfigureConnectedAnchor = false;
         hinge.anchor = anchor;
         hinge.axis = Axis::Forward;

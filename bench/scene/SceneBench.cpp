@@ -1,114 +1,101 @@
-#include "host/Engine.h"
-#include "host/content/ComponentTypes.h"
-#include "host/content/Content.h"
-#include "host/content/Fields.h"
-#include "host/core/Log.h"
-#include "host/core/ScratchFolder.h"
-#include "host/scene/Behaviour.h"
+#include "host/core/Platform.h"
+#include "scene/Chain.h"
 #include "support/LimitTable.h"
+#include "support/Spawn.h"
 
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
-#include <optional>
+#include <utility>
 
-using namespace Host;
 using namespace Korvan::Bench;
 
 namespace {
 
 constexpr int FewObjects = 10'000;
 constexpr int ManyObjects = 100'000;
-/// Only the fastest of these counts, so that the ratios hold on a machine that is busy with other things.
-constexpr int Rounds = 3;
+constexpr int TimedRounds = 3;
+constexpr const char* Option = "--under-callgrind";
 
-/// Keeps what a behaviour of a level keeps: a part of its own and something of another object.
-struct Follower final : Behaviour {
-    Ref<Transform> weight, leader;
+/// A figure for each phase of the chain's life.
+using Figures = std::array<double, std::size(Chain::Phases)>;
 
-    void Fields(FieldVisitor& visit) override {
-        visit("weight", weight);
-        visit("leader", leader);
-    }
-};
-
-/// A chain of instances, each of two objects. Each is hinged to the one before it, and names its weight.
-void WriteChain(const std::string& folder, int objects) {
-    std::ofstream(folder + "/link.json") << R"({"name": "Link",
-        "components": {"RigidBody": {"mass": 0.1}, "HingeJoint": {"axis": [0, 0, 1], "anchor": [-0.5, 0, 0]},
-                       "Follower": {"weight": "Weight"}},
-        "children": [{"name": "Weight", "position": [0, -0.5, 0]}]})";
-    std::ofstream scene(folder + "/chain.json");
-    scene << R"({"objects": [{"name": "Link0", "components": {"RigidBody": {"isKinematic": true}},
-        "children": [{"name": "Weight"}]})";
-    for (int link = 1; link < objects / 2; ++link) {
-        const std::string before = "Link" + std::to_string(link - 1);
-        scene << ",\n{\"template\": \"link.json\", \"name\": \"Link" << link << "\", \"position\": [" << link
-              << ", 0, 0], \"components\": {\"HingeJoint\": {\"connectedBody\": \"" << before
-              << "\"}, \"Follower\": {\"leader\": \"" << before << "/Weight\"}}}";
-    }
-    scene << "]}";
-    std::ofstream(folder + "/empty.json") << R"({"objects": []})";
+std::size_t IndexOf(std::string_view phase) {
+    return std::ranges::find(Chain::Phases, phase) - std::begin(Chain::Phases);
 }
 
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-/// Seconds of processor time, the fastest of all rounds.
-struct Costs {
-    double load = 1e300, firstFrame = 1e300, unload = 1e300;
-};
-
-Costs Measure(int objects) {
-    const ScratchFolder folder;
-    WriteChain(folder.Path(), objects);
-    std::string firstError;
-    const Log::Redirection redirection([&](Log::Level kind, std::string_view message) {
-        if (kind == Log::Level::Error && firstError.empty())
-            firstError = message;
-    });
-    Costs best;
-    const auto time = [](double& fastest, auto&& work) {
-        const double start = ProcessorSeconds();
+/// What a run under callgrind does: it dumps one profile for each phase, named after it.
+void Count(int objects) {
+    const Chain chain(objects);
+    chain.LiveThrough([](const char* phase, const std::function<void()>& work) {
+        CALLGRIND_TOGGLE_COLLECT;
         work();
-        fastest = std::min(fastest, ProcessorSeconds() - start);
-    };
-    for (int round = 0; round < Rounds; ++round) {
-        std::optional<Engine> engine(std::in_place,
-                                     EngineSettings{
-                                         .registerComponents = [](ComponentTypes& types) { types.Add<Follower>(); },
-                                     });
-        Content::Current().folder = folder.Path();
-        time(best.load, [&] { engine->LoadScene("chain.json"); });
-        time(best.firstFrame, [&] { engine->Step(1.0f / 60); });
-        // The next frame frees what the load of another scene destroyed.
-        time(best.unload, [&] {
-            engine->LoadScene("empty.json");
-            engine->Step(1.0f / 60);
-        });
-        if (!firstError.empty())
-            throw std::runtime_error(firstError);
+        CALLGRIND_TOGGLE_COLLECT;
+        CALLGRIND_DUMP_STATS_AT(phase);
+    });
+}
+
+/// The instructions of each phase, which unlike time do not depend on whether the scene fits in the cache.
+Figures CountInstructions(int objects) {
+    const Host::ScratchFolder folder;
+    const std::string path = folder.Path() + "/profile";
+    RunQuietly({"valgrind", "--quiet", "--tool=callgrind", "--collect-atstart=no", "--combine-dumps=yes",
+                "--callgrind-out-file=" + path, Host::Platform::ProgramFolder() + "/scene-bench", Option,
+                std::to_string(objects)});
+    constexpr std::string_view Name = "desc: Trigger: Client Request: ", Total = "totals: ";
+    Figures counts{};
+    std::size_t phase = counts.size();
+    std::ifstream profile(path);
+    for (std::string line; std::getline(profile, line);) {
+        if (line.starts_with(Name))
+            phase = IndexOf(std::string_view(line).substr(Name.size()));
+        else if (line.starts_with(Total) && phase < counts.size())
+            counts[std::exchange(phase, counts.size())] = std::stod(line.substr(Total.size()));
     }
-    return best;
+    if (std::ranges::find(counts, 0.0) != counts.end())
+        throw std::runtime_error("callgrind counted nothing for a phase of " + std::to_string(objects) + " objects");
+    return counts;
+}
+
+/// Seconds of processor time in each phase, the fastest of a few rounds.
+Figures Time(int objects) {
+    const Chain chain(objects);
+    Figures fastest;
+    fastest.fill(1e300);
+    for (int round = 0; round < TimedRounds; ++round)
+        chain.LiveThrough([&](const char* phase, const std::function<void()>& work) {
+            const std::clock_t start = std::clock();
+            work();
+            double& figure = fastest[IndexOf(phase)];
+            figure = std::min(figure, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+        });
+    return fastest;
 }
 
 } // namespace
 
-int main() try {
-    const Costs few = Measure(FewObjects), many = Measure(ManyObjects);
-    std::puts("A chain of instances, each hinged to the one before it and naming it. Seconds of processor time:");
-    for (const auto& [objects, costs] : {std::pair(FewObjects, few), std::pair(ManyObjects, many)})
-        std::printf("%7d objects: load %.3f, first frame %.3f, unload %.3f\n", objects, costs.load, costs.firstFrame,
-                    costs.unload);
+/// usage: scene-bench
+int main(int argc, char** argv) try {
+    if (argc == 3 && std::string_view(argv[1]) == Option) {
+        Count(std::stoi(argv[2]));
+        return 0;
+    }
+    const Figures fewSeconds = Time(FewObjects), manySeconds = Time(ManyObjects);
+    const Figures few = CountInstructions(FewObjects), many = CountInstructions(ManyObjects);
+
+    std::puts("A chain of instances, each hinged to the one before it and naming it, in its load, a first frame that\n"
+              "makes one physics step, and its unload. Seconds of processor time, which a cache that holds all of\n"
+              "the smaller scene flatters:");
+    for (std::size_t i = 0; i < few.size(); ++i)
+        std::printf("    %-12s %8.3f at %d objects, %8.3f at %d\n", Chain::Phases[i], fewSeconds[i], FewObjects,
+                    manySeconds[i], ManyObjects);
     LimitTable table;
-    const auto add = [&](const char* what, double Costs::*phase) {
-        table.Add(std::string(what) + ", 100,000 objects against 10,000", many.*phase / few.*phase, 12, "times");
-    };
-    add("load", &Costs::load);
-    add("first frame", &Costs::firstFrame);
-    add("unload", &Costs::unload);
+    for (std::size_t i = 0; i < few.size(); ++i)
+        table.Add(std::string(Chain::Phases[i]) + ": instructions at 100,000 objects against 10,000", many[i] / few[i],
+                  12, "times");
     return table.ExitCode();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "error: %s\n", error.what());

@@ -4,8 +4,8 @@
 #include "host/core/Time.h"
 #include "host/scene/Behaviour.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Host {
 namespace {
@@ -123,23 +123,17 @@ void Scene::DestroyNow(const std::vector<Ref<SceneObject>>& objects) {
 }
 
 void Scene::Detach(const std::vector<SceneObject*>& leaving) {
-    if (leaving.size() == 1) {
-        destroyed.push_back(leaving.front()->Detach());
-        return;
-    }
-    // Each list of siblings is closed up once: one at a time, a scene of many roots would take the square of their
-    // number to unload.
-    std::vector<SceneObject*> sorted = leaving, parents;
-    std::ranges::sort(sorted);
+    // Each list of siblings is closed up once, by the first of them to leave: one at a time, a scene of many roots
+    // would take the square of their number to unload.
     for (SceneObject* object : leaving)
-        parents.push_back(object->parent);
-    std::ranges::sort(parents);
-    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
-    for (SceneObject* parent : parents) {
-        SceneObject::List& siblings = parent ? parent->children : roots;
+        object->leaving = true;
+    for (SceneObject* object : leaving) {
+        if (!object->leaving)
+            continue;
+        SceneObject::List& siblings = object->parent ? object->parent->children : roots;
         std::size_t kept = 0;
         for (std::unique_ptr<SceneObject>& sibling : siblings)
-            if (std::ranges::binary_search(sorted, sibling.get()))
+            if (std::exchange(sibling->leaving, false))
                 sibling.release(); // taken again below
             else
                 siblings[kept++].swap(sibling);

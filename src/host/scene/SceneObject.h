@@ -142,6 +142,8 @@ private:
     bool activeInHierarchy = false;
     bool inScene = false;
     bool keptAcrossLoads = false;
+    /// Set while the scene takes it out of its parent's children, or out of the roots.
+    bool leaving = false;
     SceneObject* parent = nullptr;
     mutable Transform transform;
     std::vector<std::unique_ptr<Component>> components;

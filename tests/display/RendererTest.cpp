@@ -15,20 +15,13 @@
 
 using namespace Host;
 
-TEST(RendererTest, ThePictureShowsSkyPaintShadowsBonesAndLinesWhereTheyBelong) {
-    TestRun run;
-    Screen::Current() = {200, 200};
-    run.LoadObjects(R"(
-        {"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"fieldOfView": 60},
-            "Lighting": {"sunDirection": [0.6, 0, 1], "shadowRange": [5, 15],
-                         "palette": {"sky": "#0000ff", "horizon": "#0000ff", "wall": "#00c800", "shade": "#808080"}}}},
-        {"name": "Wall", "scale": [-8, 8, 1], "components": {"MeshRenderer": {},
-            "MeshFilter": {"mesh": {"parts": [{"shape": "Panel", "color": "wall"}]}}}},
-        {"name": "Body", "position": [50, 0, 0], "children": [{"name": "Bone", "position": [-50, 2, -3]}],
-         "components": {"SkinnedMeshRenderer": {"materials": [{"color": "#ff0000"}],
-            "mesh": {"bones": [{"name": "Bone"}], "parts": [{"bones": ["Bone"]}]}}}},
-        {"name": "Line", "components": {"LineRenderer": {
-            "positions": [[-3, -2, -1], [3, -2, -1]], "startWidth": 0.5, "endWidth": 0.5}}})");
+namespace {
+
+using ColorAt = std::pair<Vec3, Vec3>;
+
+/// Draws the run's next frame off screen, saves it as a PNG file and reads it back: each point of the world must show
+/// its colour there.
+void ExpectColors(TestRun& run, std::initializer_list<ColorAt> cases) {
     DrawList list;
     run.engine->Step(run.frameTime, &list);
 
@@ -43,15 +36,36 @@ TEST(RendererTest, ThePictureShowsSkyPaintShadowsBonesAndLinesWhereTheyBelong) {
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, nullptr, 3),
                                                            stbi_image_free);
     ASSERT_TRUE(pixels && width == 200 && height == 200);
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{5, 5, 0}, {0, 0, 255}},     {{-2, 2, 0}, {0, 200, 0}},      {{1.8f, 2, 0}, {0, 100, 0}},
-        {{0, 2, -3.5f}, {255, 0, 0}}, {{0, -2, -1}, {255, 255, 255}},
-    };
     for (const auto& [point, color] : cases) {
         const glm::ivec2 at(Camera::Main()->WorldToScreenPoint(point));
         const stbi_uc* pixel = pixels.get() + 3 * ((height - 1 - at.y) * width + at.x);
         EXPECT_THAT(Vec3(pixel[0], pixel[1], pixel[2]), Near(color, 4)) << testing::PrintToString(point);
     }
+}
+
+} // namespace
+
+TEST(RendererTest, ThePictureShowsSkyPaintShadowsBonesAndLinesWhereTheyBelong) {
+    TestRun run;
+    Screen::Current() = {200, 200};
+    run.LoadObjects(R"(
+        {"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"fieldOfView": 60},
+            "Lighting": {"sunDirection": [0.6, 0, 1], "shadowRange": [5, 15],
+                         "palette": {"sky": "#0000ff", "horizon": "#0000ff", "wall": "#00c800", "shade": "#808080"}}}},
+        {"name": "Wall", "scale": [-8, 8, 1], "components": {"MeshRenderer": {},
+            "MeshFilter": {"mesh": {"parts": [{"shape": "Panel", "color": "wall"}]}}}},
+        {"name": "Body", "position": [50, 0, 0], "children": [{"name": "Bone", "position": [-50, 2, -3]}],
+         "components": {"SkinnedMeshRenderer": {"materials": [{"color": "#ff0000"}],
+            "mesh": {"bones": [{"name": "Bone"}], "parts": [{"bones": ["Bone"]}]}}}},
+        {"name": "Line", "components": {"LineRenderer": {
+            "positions": [[-3, -2, -1], [3, -2, -1]], "startWidth": 0.5, "endWidth": 0.5}}})");
+    ExpectColors(run, {
+                          {{5, 5, 0}, {0, 0, 255}},
+                          {{-2, 2, 0}, {0, 200, 0}},
+                          {{1.8f, 2, 0}, {0, 100, 0}},
+                          {{0, 2, -3.5f}, {255, 0, 0}},
+                          {{0, -2, -1}, {255, 255, 255}},
+                      });
 }
 
 TEST(RendererTest, ASurfaceThatCoversLinesHidesThemAlsoWhereTheyAreNearer) {
@@ -69,29 +83,11 @@ TEST(RendererTest, ASurfaceThatCoversLinesHidesThemAlsoWhereTheyAreNearer) {
                              "coversLines": true}}},
         {"name": "Line", "components": {"LineRenderer": {
             "positions": [[-4, 0, -3], [4, 0, -3]], "startWidth": 0.3, "endWidth": 0.3}}})");
-    DrawList list;
-    run.engine->Step(run.frameTime, &list);
-
-    const GlSurface surface(GlSurface::Kind::Offscreen, 200, 200);
-    Renderer renderer;
-    renderer.Draw(list);
-    const std::string path = run.folder.Path() + "/picture.png";
-    renderer.SavePng(path);
-
-    int width = 0, height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, nullptr, 3),
-                                                           stbi_image_free);
-    ASSERT_TRUE(pixels && width == 200 && height == 200);
     // The line is nearer than both panels, but shows only across the plain one, and beyond the other.
-    const std::pair<Vec3, Vec3> cases[] = {
-        {{-2, 0, -3}, {255, 255, 255}},
-        {{2, 0, -3}, {255, 0, 0}},
-        {{2, 1, 0}, {255, 0, 0}},
-        {{3.8f, 0, -3}, {255, 255, 255}},
-    };
-    for (const auto& [point, color] : cases) {
-        const glm::ivec2 at(Camera::Main()->WorldToScreenPoint(point));
-        const stbi_uc* pixel = pixels.get() + 3 * ((height - 1 - at.y) * width + at.x);
-        EXPECT_THAT(Vec3(pixel[0], pixel[1], pixel[2]), Near(color, 4)) << testing::PrintToString(point);
-    }
+    ExpectColors(run, {
+                          {{-2, 0, -3}, {255, 255, 255}},
+                          {{2, 0, -3}, {255, 0, 0}},
+                          {{2, 1, 0}, {255, 0, 0}},
+                          {{3.8f, 0, -3}, {255, 255, 255}},
+                      });
 }

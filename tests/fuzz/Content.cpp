@@ -30,10 +30,11 @@ struct File {
 };
 
 /// A path inside the content folder, of a scene or template file. The layers are left alone: the engine reads them
-/// when it starts, before any scene.
+/// when it starts, before any scene. Every file of the content ends in ".json" and no folder does, so a path that runs
+/// through such a name could only make a folder of a file, or a file of a folder.
 bool IsUsable(const std::string& path) {
     return path.ends_with(".json") && path.size() < 80 && path.find("..") == std::string::npos &&
-           path != "layers.json" &&
+           path.find(".json/") == std::string::npos && path != "layers.json" &&
            path.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_-./") == std::string::npos && path[0] != '/';
 }
 

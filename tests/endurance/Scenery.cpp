@@ -38,11 +38,23 @@ float Depth(Vec3 start, Vec3 end, float width, const Collider& collider) {
     return -Separate(ribbon, collider.Shape()).distance;
 }
 
+namespace {
+
+/// A body at rest against steel keeps a gap of about a hundredth.
+constexpr float Touching = 0.03f;
+
+} // namespace
+
 bool IsPressedInto(const Collider& body, const Collider& steel, Vec3 pull) {
-    // A body at rest against steel keeps a gap of about a hundredth. A pull within 75 degrees of straight in presses;
-    // one nearer to the surface only slides the body along it.
-    constexpr float Touching = 0.03f;
+    // A pull within 75 degrees of straight in presses; one nearer to the surface only slides the body along it.
     constexpr float Inward = 0.26f;
     const Separation gap = Separate(body.Shape(), steel.Shape());
     return gap.distance < Touching && Dot(gap.normal, Normalized(pull)) < -Inward;
+}
+
+bool RestsAgainst(const ColliderShape& body, const ColliderShape& steel) {
+    // On top of steel, the webs pull him up and away from it.
+    constexpr float Upward = 0.9f;
+    const Separation gap = Separate(body, steel);
+    return gap.distance < Touching && gap.normal.y < Upward;
 }

@@ -13,3 +13,7 @@ float Depth(Host::Vec3 start, Host::Vec3 end, float width, const Host::Collider&
 
 /// Whether the body touches the steel, and a pull along `pull` presses it in rather than along or away.
 bool IsPressedInto(const Host::Collider& body, const Host::Collider& steel, Host::Vec3 pull);
+
+/// Whether a body that would hang where `body` stands meets the steel other than by standing on it, so that the steel
+/// pushes it aside and its webs then press it back in.
+bool RestsAgainst(const Host::ColliderShape& body, const Host::ColliderShape& steel);

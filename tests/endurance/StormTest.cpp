@@ -4,7 +4,9 @@
 #include "endurance/Seed.h"
 #include "game/SmallLevel.h"
 #include "game/SystemGroups.h"
+#include "game/authoring/LevelObjectsSerialized.h"
 #include "game/ui/UISerialized.h"
+#include "game/web/Aim.h"
 #include "host/core/Time.h"
 #include "host/physics/Physics.h"
 #include "lib/data/DataManager.h"
@@ -46,12 +48,16 @@ std::string NotFinite(const DrawList& frame) {
 }
 
 struct Storms : testing::TestWithParam<int>, GameRun {
-    /// Starts the game at the level, and climbs as its script does up to a random point: few storms would get far.
-    void OpenAndClimb() {
+    void Open() {
         DataManager::SetInt("last_unlocked_level", GetParam() - 1);
         DataManager::Save();
         Restart();
         Boot();
+    }
+
+    /// Starts the game at the level, and climbs as its script does up to a random point: few storms would get far.
+    void OpenAndClimb() {
+        Open();
         Script script = Levels::WinningScript(GetParam());
         script.commands.resize(random.Range(0, static_cast<int>(script.commands.size())));
         Play(script);
@@ -144,7 +150,7 @@ TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
         OpenAndClimb();
         Storm storm(*engine, random);
         Ref<WebRendererMono> landed[2];
-        // A swing may sweep a held web over a corner for a moment.
+        // A held web falls away once steel comes between its ends; only its wave may bulge over a corner for a moment.
         Spell pinned, crossing[2];
         for (int frame = 0; frame < FramesPerStorm; ++frame) {
             storm.Step();
@@ -165,7 +171,7 @@ TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
                 if (web && std::exchange(landed[isLeft], web) != web) {
                     ASSERT_EQ(crossed, "") << what << " landed in " << where();
                 }
-                ASSERT_LE(crossing[isLeft].Of(!crossed.empty()), 1)
+                ASSERT_LE(crossing[isLeft].Of(!crossed.empty()), 0.1)
                     << what << " through " << crossed << " in " << where();
             }
             const std::string pin = isPlaying ? Pin(scenery) : "";
@@ -173,4 +179,45 @@ TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
                 << "pinned at " << InPlane(PositionOf("Player")) << " " << pin << " in " << where();
         }
     }
+}
+
+TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
+    Open();
+    std::vector<std::pair<std::string, Vec3>> platforms;
+    for (const auto platform : FindComponents<SerializedComponents::PlatformSerialized>())
+        platforms.emplace_back(platform->GetSceneObject().Name(), platform->GetTransform().Position());
+    const Collider& body = *Player().connectedJoint->GetSceneObject().GetComponent<Collider>();
+    const Vec3 at = body.GetTransform().Position();
+    const auto check = [&](const char* gates) {
+        // At rest the springs carry the player's weight a whole unit below one platform, or half a unit below the
+        // middle of two, and pull him straight up. Two are held together only if both are in view, which is some 23
+        // high, and no steel between them drops a web.
+        constexpr float FarthestPair = 20;
+        std::vector<std::pair<std::string, Vec3>> rests;
+        for (std::size_t i = 0; i < platforms.size(); ++i) {
+            rests.emplace_back(platforms[i].first, platforms[i].second + Axis::Down);
+            for (std::size_t j = i + 1; j < platforms.size(); ++j) {
+                const Vec3 rest = (platforms[i].second + platforms[j].second) / 2.0f + Axis::Down * 0.5f;
+                if (std::abs(platforms[i].second.y - platforms[j].second.y) <= FarthestPair &&
+                    !IsSceneryInTheWay(rest, platforms[i].second, HoldRoom) &&
+                    !IsSceneryInTheWay(rest, platforms[j].second, HoldRoom))
+                    rests.emplace_back(platforms[i].first + " and " + platforms[j].first, rest);
+            }
+        }
+        for (const auto& [webs, rest] : rests) {
+            ColliderShape resting = body.Shape();
+            resting.center += rest - at;
+            for (const Ref<Collider> solid : SolidScenery())
+                EXPECT_FALSE(RestsAgainst(resting, solid->Shape()))
+                    << "with the gates " << gates << ", the webs to " << webs << " hold the player at "
+                    << InPlane(rest) << " against " << solid->GetSceneObject().Name() << " at "
+                    << InPlane(solid->GetTransform().Position());
+        }
+    };
+    check("closed");
+    // An open gate's bar hangs from its hinge, out of the way.
+    for (const auto gate : FindComponents<SerializedComponents::JointPlatformSerialized>())
+        gate->GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity.GetComponent<JointPlatformComp>().isOpen =
+            true;
+    check("open");
 }

@@ -74,6 +74,19 @@ void AddWebSpring(const PlayerComp& player, Transform& platform) {
     Connect(platform.GetSceneObject().AddComponent<SpringJoint>(), player.connectedJoint, Vec3(0), Vec3(0));
 }
 
+void DropWeb(Entity player, bool isLeft) {
+    PlayerComp& holder = player.GetComponent<PlayerComp>();
+    const Ref<WebRendererMono> web = std::exchange(holder.LastWeb(isLeft), nullptr);
+    SceneObject& platform = web->connectedPlatform->GetSceneObject();
+    std::erase(holder.jointTransforms, web->connectedPlatform);
+    // A web still in flight has no spring yet.
+    if (const Ref<SpringJoint> spring = platform.GetComponent<SpringJoint>())
+        Destroy(spring);
+    holder.StowPlumber(isLeft);
+    RemoveHandGoal(player, isLeft);
+    Destroy(web->GetSceneObject());
+}
+
 void ShotPhase::RestHand(Entity player) const {
     if (const Ref<WebRendererMono> held = player.GetComponent<PlayerComp>().LastWeb(isLeft))
         SetHandGoal(player, isLeft, *held->connectedPlatform);
@@ -88,7 +101,7 @@ void PlatformFlight::Land(Entity player) const {
     const PlayerComp& holder = player.GetComponent<PlayerComp>();
     // The player may have swung behind steel since the tap.
     if (IsSceneryInTheWay(holder.Hand(isLeft).Position(), platform.Position(), WebClearance)) {
-        Miss(player);
+        DropWeb(player, isLeft);
         return;
     }
     platform.SetLocalScale({0.75f, 0.75f, 1});
@@ -100,14 +113,6 @@ void PlatformFlight::Land(Entity player) const {
     AddWebSpring(holder, platform);
 }
 
-void PlatformFlight::Miss(Entity player) const {
-    PlayerComp& holder = player.GetComponent<PlayerComp>();
-    std::erase(holder.jointTransforms, Ref<Transform>(Bridge::GetTransform(platformEntity)));
-    holder.LastWeb(isLeft) = nullptr;
-    holder.StowPlumber(isLeft);
-    RestHand(player);
-    Destroy(webRenderer->GetSceneObject());
-}
 
 void LeverFlight::PullLever() const {
     AnimationConstants::lever_handle_Play_LeverDown_0(webButtonEntity.GetComponent<Bridge::AnimatorComp>().animator);

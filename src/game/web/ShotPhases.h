@@ -35,10 +35,8 @@ struct PlatformFlight : ShotPhase {
     Entity platformEntity;
 
     /// The platform pops and takes the web's spring. A web that its hand let go of in flight does neither, and one
-    /// that a girder or a ledge now stands in the way of misses.
+    /// that a girder or a ledge now stands in the way of falls away.
     void Land(Entity player) const;
-    /// Steel stops a web as it stops the body: the web falls away, and its hand is free again.
-    void Miss(Entity player) const;
 };
 
 struct LeverFlight : ShotPhase {
@@ -88,5 +86,9 @@ void BeginPhase(Entity player, const Phase& phase) {
 
 /// Hangs the player from the platform.
 void AddWebSpring(const PlayerComp& player, Transform& platform);
+
+/// Steel stops a web as it stops the body: once a girder, a ledge or a closed gate comes between a hand and the
+/// platform that its web flies to or holds, the web falls away with its spring, and the hand is free again.
+void DropWeb(Entity player, bool isLeft);
 
 } // namespace KorvanGame::Components

@@ -52,7 +52,7 @@ void WebInputSystem::ShootPlatform(Entity platform) {
     Transform& transform = GetTransform(platform);
     // Steel stops a web as it stops the body, and a web that would hang through it is not shot.
     if (std::ranges::count(Player().jointTransforms, Ref<Transform>(transform)) != 0 ||
-        IsSceneryInTheWay(GetTransform(PlayerEntity()).Position(), transform.Position()))
+        IsSceneryInTheWay(GetTransform(PlayerEntity()).Position(), transform.Position(), ShotRoom))
         return;
     Turn turn = PrepareShot(platform, transform.Position());
     turn.platformEntity = platform;

@@ -55,10 +55,12 @@ const Collider::Placed& Collider::Place() const {
 
 void Collider::Fields(FieldVisitor& visit) {
     visit("isTrigger", isTrigger);
+    visit("friction", friction);
     visit("center", center);
 }
 
 void Collider::OnValidate() {
+    RequireInRange("friction", friction, 0, 1);
     RequireInRange("center", center);
     MarkResized();
 }

@@ -27,6 +27,8 @@ class Collider : public Component {
 public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value) { isTrigger = value; }
+    /// Where two solids touch, the lower of their two frictions holds.
+    float Friction() const { return friction; }
 
     /// The body on its object, or else the nearest above; false for a static collider.
     Ref<RigidBody> AttachedBody() const;
@@ -59,6 +61,7 @@ private:
     const Placed& Place() const;
 
     bool isTrigger = false;
+    float friction = 0.6f;
     /// In the object's local space, as the sizes are.
     Vec3 center;
     mutable std::optional<Placed> placed;

@@ -5,7 +5,6 @@
 namespace Host {
 namespace {
 
-constexpr float Friction = 0.6f;
 /// Solids this near count as touching, so that a body at rest does not come and go.
 constexpr float TouchDistance = 0.02f;
 
@@ -23,6 +22,7 @@ std::optional<Contact> Contact::Find(const ColliderSet::Pair& pair) {
     Contact contact;
     contact.touch = {pair.seeker.collider, pair.other.collider, false, nearest.point, nearest.normal};
     contact.seeker = pair.seeker.body;
+    contact.friction = std::min(pair.seeker.collider->Friction(), pair.other.collider->Friction());
     contact.distance = nearest.distance;
     contact.manifold.setContactProcessingThreshold(BT_LARGE_FLOAT);
     contact.AddCorners(pair.seeker.shape, pair.other.shape, nearest, true);
@@ -47,7 +47,7 @@ void Contact::AddPoint(const Separation& gap) {
     btManifoldPoint point(onSeeker, onOther, ToBullet(gap.normal), gap.distance);
     point.m_positionWorldOnA = onSeeker;
     point.m_positionWorldOnB = onOther;
-    point.m_combinedFriction = Friction;
+    point.m_combinedFriction = friction;
     manifold.addManifoldPoint(point, true);
 }
 

@@ -27,6 +27,7 @@ private:
     Touches::Touch touch;
     Body* seeker = nullptr;
     float distance = 0;
+    float friction = 0;
 };
 
 /// Records a trigger's touch: the two overlap now, or one went right through the other in this step.

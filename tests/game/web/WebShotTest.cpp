@@ -283,19 +283,26 @@ TEST_P(WebShot, SteelBetweenThePlayerAndAPlatformStopsTheWebButNotALeverShot) {
     }
 }
 
-TEST_P(WebShot, AWebThatSteelComesInTheWayOfDuringItsFlightMissesAndFreesItsHand) {
-    Load({Place("beam", "Steel", 10, 6.5f), Platform("Beyond", 0, 9)});
-    Tap("Beyond");
-    Wait(0.4f);
-    Find("Steel").GetTransform().SetPosition({0, 6.5f, 0});
-    Wait(1);
-    // The right hand shot, and let go of its start.
-    EXPECT_THAT(Sprung(), ElementsAre("Start Left"));
-    EXPECT_EQ(WebCount(), 1);
-    EXPECT_EQ(Player().jointTransforms.size(), 1);
-    EXPECT_FALSE(Player().lastRightWebRenderer);
-    EXPECT_EQ(FindHandGoal(EntityNamed("Player"), false), nullptr);
-    EXPECT_EQ(Player().rightHandPlumber->Parent(), Player().rightHand);
+TEST_P(WebShot, AWebThatSteelComesBetweenItsHandAndItsPlatformFallsAwayAndFreesItsHand) {
+    // In flight, or once it holds and a swing carries the hand behind a girder.
+    for (const float seconds : {0.4f, 1.5f}) {
+        SCOPED_TRACE(seconds);
+        Load({Place("beam", "Steel", 10, 6.5f), Platform("Beyond", 0, 9)});
+        Tap("Beyond");
+        Wait(seconds);
+        Find("Steel").GetTransform().SetPosition((Player().rightHand->Position() + PositionOf("Beyond")) / 2.0f);
+        // A web in flight falls when it meets the steel, before it could land.
+        Wait(0.1f);
+        EXPECT_EQ(WebCount(), 1) << "at once";
+        Wait(1);
+        // The right hand shot, and let go of its start.
+        EXPECT_THAT(Sprung(), ElementsAre("Start Left"));
+        EXPECT_EQ(WebCount(), 1);
+        EXPECT_EQ(Player().jointTransforms.size(), 1);
+        EXPECT_FALSE(Player().lastRightWebRenderer);
+        EXPECT_EQ(FindHandGoal(EntityNamed("Player"), false), nullptr);
+        EXPECT_EQ(Player().rightHandPlumber->Parent(), Player().rightHand);
+    }
 }
 
 TEST_P(WebShot, ATipStaysOnItsPlatformWhenAnEarlierShotOfItsHandEndsLate) {

@@ -101,3 +101,22 @@ TEST_F(CollisionTest, CastsFindTheNearestColliderOnTheirLayersWhereItIsNow) {
     EXPECT_NEAR(ball->distance, 8.2f, 0.001f);
     EXPECT_THAT(ball->point, Near(Vec3(0.3f, 0, 8.6f), 0.001f));
 }
+
+TEST_F(CollisionTest, ABoxStaysOnASlopeUnlessOneOfTheTwoHasNoFriction) {
+    // The slope rises at 20 degrees, less steeply than the friction of 0.6 holds.
+    const struct {
+        const char *slope, *box;
+        bool slides;
+    } cases[] = {{"", "", false}, {R"(, "friction": 0)", "", true}, {"", R"(, "friction": 0)", true}};
+    for (const auto& [slope, box, slides] : cases) {
+        SCOPED_TRACE(std::string(slope) + box);
+        ASSERT_TRUE(LoadObjects(R"(
+            {"name": "Slope", "rotation": [0, 0, 20], "components": {"BoxCollider": {"size": [20, 1, 2])" +
+                                std::string(slope) + R"(}}},
+            {"name": "Box", "position": [0, 1.1, 0], "rotation": [0, 0, 20],
+             "components": {"RigidBody": {}, "BoxCollider": {"size": [1, 1, 1])" +
+                                box + "}}}"));
+        Wait(1);
+        EXPECT_EQ(TransformOf("Box").Position().x < -0.5f, slides) << TransformOf("Box").Position().x;
+    }
+}

@@ -209,15 +209,14 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
             resting.center += rest - at;
             for (const Ref<Collider> solid : SolidScenery())
                 EXPECT_FALSE(RestsAgainst(resting, solid->Shape()))
-                    << "with the gates " << gates << ", the webs to " << webs << " hold the player at "
-                    << InPlane(rest) << " against " << solid->GetSceneObject().Name() << " at "
+                    << "with the gates " << gates << ", the webs to " << webs << " hold the player at " << InPlane(rest)
+                    << " against " << solid->GetSceneObject().Name() << " at "
                     << InPlane(solid->GetTransform().Position());
         }
     };
     check("closed");
     // An open gate's bar hangs from its hinge, out of the way.
     for (const auto gate : FindComponents<SerializedComponents::JointPlatformSerialized>())
-        gate->GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity.GetComponent<JointPlatformComp>().isOpen =
-            true;
+        EntityNamed(gate->GetSceneObject().Name()).GetComponent<JointPlatformComp>().isOpen = true;
     check("open");
 }

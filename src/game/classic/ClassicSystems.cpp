@@ -2,7 +2,6 @@
 
 #include "game/components/EnemyComp.h"
 #include "game/constants/Constants.h"
-#include "game/web/Aim.h"
 
 using namespace Host;
 
@@ -23,12 +22,8 @@ bool Fly(const PlayerComp& player, const ShotPhase& flight, Vec3 destination) {
     return flight.timer.NormalizedTime() > Arrival;
 }
 
-/// Steel that the web meets on its way ends the flight, and the landing then lets the web fall.
 bool HandleThrowingLines(const PlayerComp& player, const MoveComp& flight) {
-    if (!flight.webRenderer || Fly(player, flight, flight.destPos))
-        return true;
-    const Vec3 hand = player.Hand(flight.isLeft).Position();
-    return IsSceneryInTheWay(hand, Lerp(hand, flight.destPos, flight.timer.NormalizedTime()));
+    return !flight.webRenderer || Fly(player, flight, flight.destPos) || flight.MeetsSteel(player);
 }
 
 /// The web for a lever leaves the hand: it is a short piece, whose tail closes in at the end.

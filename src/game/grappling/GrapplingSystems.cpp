@@ -1,7 +1,6 @@
 #include "game/grappling/GrapplingSystems.h"
 
 #include "game/mono/WebTipMono.h"
-#include "game/web/Aim.h"
 #include "lib/debug/KorDebug.h"
 
 using namespace Host;
@@ -30,12 +29,8 @@ bool Fly(const PlayerComp& player, const Flight& flight) {
     return flight.timer.Done();
 }
 
-/// Steel that the web meets on its way ends the flight, and the landing then lets the web fall.
 bool FlyToPlatform(const PlayerComp& player, const MoveCompG& flight) {
-    if (!flight.webRenderer || Fly(player, flight))
-        return true;
-    const Vec3 hand = player.Hand(flight.isLeft).Position();
-    return IsSceneryInTheWay(hand, Lerp(hand, flight.destPos, flight.timer.NormalizedTime()));
+    return !flight.webRenderer || Fly(player, flight) || flight.MeetsSteel(player);
 }
 
 bool PullEnemy(const PlayerComp& player, EnemyHitCompG& pull) {

@@ -113,6 +113,10 @@ void PlatformFlight::Land(Entity player) const {
     AddWebSpring(holder, platform);
 }
 
+bool PlatformFlight::MeetsSteel(const PlayerComp& player) const {
+    const Vec3 hand = player.Hand(isLeft).Position();
+    return IsSceneryInTheWay(hand, Lerp(hand, destPos, timer.NormalizedTime()));
+}
 
 void LeverFlight::PullLever() const {
     AnimationConstants::lever_handle_Play_LeverDown_0(webButtonEntity.GetComponent<Bridge::AnimatorComp>().animator);

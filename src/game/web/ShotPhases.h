@@ -37,6 +37,8 @@ struct PlatformFlight : ShotPhase {
     /// The platform pops and takes the web's spring. A web that its hand let go of in flight does neither, and one
     /// that a girder or a ledge now stands in the way of falls away.
     void Land(Entity player) const;
+    /// Whether the web, as far as it has flown, has met steel: its flight then ends, and the landing lets it fall.
+    bool MeetsSteel(const PlayerComp& player) const;
 };
 
 struct LeverFlight : ShotPhase {

@@ -71,6 +71,8 @@ private:
     }
 
     bool Close() {
+        // A list grows by doubling: what it did not fill would cost as much again as a long list of numbers.
+        open.back()->children.shrink_to_fit();
         open.pop_back();
         return true;
     }

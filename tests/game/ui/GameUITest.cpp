@@ -31,7 +31,8 @@ struct GameUITest : testing::Test, GameRun {
             {"name": "Stone", "position": [9, 0, 0], "components": {"RigidBody": {}}},
             {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {
                 "levelCompletePopupTemplate": "templates/level-complete-popup.json",
-                "levelFailedPopupTemplate": "templates/level-failed-popup.json"}}})"));
+                "levelFailedPopupTemplate": "templates/level-failed-popup.json",
+                "webRendererTemplate": "templates/web.json", "enemyHitEffectTemplate": "templates/hit-effect.json"}}})"));
         Step();
     }
 

@@ -21,18 +21,6 @@ bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& fo
     return !relative.empty() && *relative.begin() != "..";
 }
 
-/// A path that content names stays in the content folder, so that a file cannot reach what lies outside it. A file
-/// that code opened by its absolute path, as a test or a tool may, can also name what lies beside it so.
-void RequireInside(const std::string& path, const ContentValue* user) {
-    if (!user)
-        return;
-    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
-    const std::filesystem::path naming = std::filesystem::path(user->FileName()).lexically_normal();
-    if (normal.is_relative() ? IsWithin(normal, ".") : naming.is_absolute() && IsWithin(normal, naming.parent_path()))
-        return;
-    user->Fail(path + ": the path leaves the content folder");
-}
-
 /// What stands after a NUL would go unread, since the parser takes it for the end.
 void RequireNoNul(std::string_view text, const std::string& path) {
     if (const std::size_t nul = text.find('\0'); nul != text.npos)
@@ -54,6 +42,16 @@ public:
 private:
     std::vector<std::string>& paths;
 };
+
+void Content::RequireInside(const std::string& path, const ContentValue* user) {
+    if (!user)
+        return;
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path naming = std::filesystem::path(user->FileName()).lexically_normal();
+    if (normal.is_relative() ? IsWithin(normal, ".") : naming.is_absolute() && IsWithin(normal, naming.parent_path()))
+        return;
+    user->Fail(path + ": the path leaves the content folder");
+}
 
 Content& Content::Current() {
     return RunLocal<Content>();

@@ -23,6 +23,11 @@ public:
 
     static Content& Current();
 
+    /// A path that `user` names stays in the content folder, so that a file cannot reach what lies outside it. A file
+    /// that code opened by its absolute path, as a test or a tool may, can also name what lies beside it so. Without
+    /// a `user`, code names the path, and any will do.
+    static void RequireInside(const std::string& path, const ContentValue* user);
+
     std::string folder;
     ComponentTypes types;
 

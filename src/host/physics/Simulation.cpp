@@ -135,9 +135,9 @@ void Simulation::AttachColliders() {
     attachedAtVersion = version;
     for (Body* body : Bodies())
         body->colliders.clear();
-    Colliders();
+    attachedBodies.Find(Colliders());
     for (ColliderSet::Entry& entry : colliders.entries) {
-        const Ref<RigidBody> owner = entry.collider->AttachedBody();
+        const RigidBody* owner = attachedBodies.Of(*entry.collider);
         entry.body = owner && owner->IsActiveAndEnabled() ? owner->body.get() : nullptr;
         if (entry.body)
             entry.body->colliders.push_back(entry.collider);

@@ -18,7 +18,8 @@ bool IsSimulated(const ColliderSet::Entry& entry) {
 } // namespace
 
 ColliderSet::ColliderSet() {
-    candidates.reserve(256);
+    seekers.reserve(64);
+    near.reserve(256);
     pairs.reserve(256);
 }
 
@@ -33,12 +34,15 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
     const bool triggerSeeks =
         std::ranges::any_of(entries, [](auto& each) { return each.seeks && each.collider->IsTrigger(); });
 
-    candidates.clear();
-    for (Entry& entry : entries) {
+    BoundsTree& tree = trees[triggers];
+    seekers.clear();
+    for (int place = 0; Entry & entry : entries) {
         const bool fits = entry.collider->IsTrigger() == triggers || triggerSeeks;
-        if (!entry.seeks && !(fits && sought.Contains(entry.layer)))
+        if (!entry.seeks && !(fits && sought.Contains(entry.layer))) {
+            tree.Remove(entry.leaves[triggers]);
+            ++place;
             continue;
-        candidates.push_back(&entry);
+        }
         if (IsSimulated(entry)) {
             entry.shape = entry.collider->ShapeUnder(entry.body->owner.GetTransform());
             entry.shape.center = entry.body->pose * entry.shape.center;
@@ -52,19 +56,25 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
         }
         entry.reach.center += entry.motion * 0.5f;
         entry.reach.extents += glm::abs(entry.motion) * 0.5f + ContactReach / 2;
+        tree.Place(entry.leaves[triggers], entry.reach, place++);
+        if (entry.seeks)
+            seekers.push_back(&entry);
     }
 
     pairs.clear();
-    pairs.reserve(64);
-    for (const Entry* seeker : candidates) {
-        if (!seeker->seeks)
-            continue;
+    for (const Entry* seeker : seekers) {
+        near.clear();
+        tree.FindNear(seeker->reach, near);
+        // In the order of the entries, whatever shape the tree has taken: so the same scene makes the same run.
+        std::ranges::sort(near);
         const LayerMask meets = Layers::Meets(seeker->layer);
-        for (const Entry* other : candidates)
+        for (const int place : near) {
+            const Entry* other = &entries[place];
             if (meets.Contains(other->layer) && Overlap(seeker->reach, other->reach) && other->body != seeker->body &&
                 (!other->seeks || other > seeker) &&
                 (seeker->collider->IsTrigger() || other->collider->IsTrigger()) == triggers)
                 pairs.push_back({*seeker, *other});
+        }
     }
     return pairs;
 }
@@ -89,6 +99,11 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindTriggerPairs() {
                    (meetTriggers.Contains(entry.layer) || (entry.collider->IsTrigger() && entry.IsDynamic()));
         },
         [](const Body& body) { return body.previous.position - body.pose.position; });
+}
+
+void ColliderSet::Forget(Entry& entry) {
+    for (int search = 0; search < 2; ++search)
+        trees[search].Remove(entry.leaves[search]);
 }
 
 } // namespace Host

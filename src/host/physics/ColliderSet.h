@@ -1,13 +1,15 @@
 #pragma once
 
 #include "host/physics/Body.h"
+#include "host/physics/BoundsTree.h"
 #include "host/scene/Layers.h"
 
 namespace Host {
 
 /// The enabled colliders, and the search for those that are near each other. Everything keeps the order in which the
-/// colliders were enabled. A level has a few moving bodies among a hundred colliders that are mostly on layers which
-/// they never meet, so a plain walk beats any tree, and a collider that nothing can meet is not even placed.
+/// colliders were enabled, however the search goes. A level has a few moving bodies among a hundred colliders that are
+/// mostly on layers which they never meet, so a collider that nothing can meet is not even placed. A pile of crates
+/// has hundreds, and each looks only among those near it.
 class ColliderSet {
 public:
     struct Entry {
@@ -22,6 +24,8 @@ public:
         /// The way to where it will be after the step or, for triggers, to where it was before it.
         Vec3 motion{};
         Bounds reach{};
+        /// In the tree of each search, while it takes part in it.
+        BoundsTree::Leaf leaves[2] = {};
 
         bool IsDynamic() const { return body && !body->owner.IsKinematic(); }
     };
@@ -39,6 +43,8 @@ public:
     const std::vector<Pair>& FindSolidPairs(float seconds);
     /// After they have moved: the pairs with a trigger that may have touched on the way.
     const std::vector<Pair>& FindTriggerPairs();
+    /// Before an entry is taken out.
+    void Forget(Entry& entry);
 
     std::vector<Entry> entries;
 
@@ -46,7 +52,10 @@ private:
     template <class Seeks, class Motion>
     const std::vector<Pair>& FindPairs(bool triggers, Seeks seeks, Motion motion);
 
-    std::vector<Entry*> candidates;
+    /// One for the solids, one for the triggers.
+    BoundsTree trees[2];
+    std::vector<const Entry*> seekers;
+    std::vector<int> near;
     std::vector<Pair> pairs;
 };
 

@@ -55,6 +55,7 @@ void Simulation::Add(Collider& collider) {
 void Simulation::Remove(Collider& collider) {
     std::vector<ColliderSet::Entry>& entries = colliders.entries;
     if (collider.place < entries.size() && entries[collider.place].collider == &collider) {
+        colliders.Forget(entries[collider.place]);
         entries[collider.place].collider = nullptr;
         ++colliderGaps;
     }

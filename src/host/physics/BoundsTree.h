@@ -4,6 +4,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <utility>
 #include <vector>
 
 namespace Host {
@@ -15,19 +16,37 @@ class BoundsTree {
 public:
     using Leaf = btDbvtNode*;
 
-    BoundsTree() = default;
+    BoundsTree() { newcomers.reserve(64); }
     BoundsTree(const BoundsTree&) = delete;
     BoundsTree& operator=(const BoundsTree&) = delete;
 
-    /// Puts the box in `leaf`, and names it `item`; a null leaf is made. A box that is not finite is left out.
+    bool Empty() const { return tree.empty() && newcomers.empty(); }
+    /// Puts the box in `leaf`, and names it `item`. A null leaf is made by the next `Balance`, so it must stay where it
+    /// is until then. A box that is not finite is left out.
     void Place(Leaf& leaf, const Bounds& box, int item);
     /// Takes the leaf out, if there is one, and nulls it.
-    void Remove(Leaf& leaf);
+    void Remove(Leaf& leaf) {
+        if (leaf)
+            tree.remove(std::exchange(leaf, nullptr));
+    }
+    /// After the boxes have been placed, before the first search: makes the new leaves, and keeps the tree shallow.
+    void Balance();
     /// Adds to `found` the items of all boxes that overlap `box`, and of some that only come near, in no given order.
     void FindNear(const Bounds& box, std::vector<int>& found) const;
 
 private:
+    struct Newcomer {
+        Leaf* leaf;
+        Bounds box;
+        int item;
+    };
+
+    void Insert(const Newcomer& newcomer);
+
     btDbvt tree;
+    std::vector<Newcomer> newcomers;
+    /// Whether a leaf moved since the last `Balance`.
+    bool moved = false;
 };
 
 } // namespace Host

@@ -3,6 +3,8 @@
 #include "host/physics/BulletMath.h"
 #include "host/scene/SceneObject.h"
 
+#include <ranges>
+
 namespace Host {
 namespace {
 
@@ -18,7 +20,7 @@ bool IsSimulated(const ColliderSet::Entry& entry) {
 } // namespace
 
 ColliderSet::ColliderSet() {
-    seekers.reserve(64);
+    candidates.reserve(256);
     near.reserve(256);
     pairs.reserve(256);
 }
@@ -34,15 +36,16 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
     const bool triggerSeeks =
         std::ranges::any_of(entries, [](auto& each) { return each.seeks && each.collider->IsTrigger(); });
 
-    BoundsTree& tree = trees[triggers];
-    seekers.clear();
-    for (int place = 0; Entry & entry : entries) {
+    candidates.clear();
+    std::size_t seekers = 0;
+    for (Entry& entry : entries) {
         const bool fits = entry.collider->IsTrigger() == triggers || triggerSeeks;
         if (!entry.seeks && !(fits && sought.Contains(entry.layer))) {
-            tree.Remove(entry.leaves[triggers]);
-            ++place;
+            trees[triggers].Remove(entry.leaves[triggers]);
             continue;
         }
+        candidates.push_back(&entry);
+        seekers += entry.seeks;
         if (IsSimulated(entry)) {
             entry.shape = entry.collider->ShapeUnder(entry.body->owner.GetTransform());
             entry.shape.center = entry.body->pose * entry.shape.center;
@@ -56,27 +59,51 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
         }
         entry.reach.center += entry.motion * 0.5f;
         entry.reach.extents += glm::abs(entry.motion) * 0.5f + ContactReach / 2;
-        tree.Place(entry.leaves[triggers], entry.reach, place++);
-        if (entry.seeks)
-            seekers.push_back(&entry);
     }
 
     pairs.clear();
-    for (const Entry* seeker : seekers) {
+    if (seekers * candidates.size() <= WalkLimit)
+        Walk(triggers);
+    else
+        Search(triggers);
+    return pairs;
+}
+
+template <class Others>
+void ColliderSet::TakeMeeting(const Entry& seeker, Others others, bool triggers) {
+    const LayerMask meets = Layers::Meets(seeker.layer);
+    for (const Entry& other : others)
+        if (meets.Contains(other.layer) && Overlap(seeker.reach, other.reach) && other.body != seeker.body &&
+            (!other.seeks || &other > &seeker) &&
+            (seeker.collider->IsTrigger() || other.collider->IsTrigger()) == triggers)
+            pairs.push_back({seeker, other});
+}
+
+void ColliderSet::Walk(bool triggers) {
+    if (!trees[triggers].Empty())
+        for (Entry* entry : candidates)
+            trees[triggers].Remove(entry->leaves[triggers]);
+    for (const Entry* seeker : candidates)
+        if (seeker->seeks)
+            TakeMeeting(*seeker, candidates | std::views::transform([](const Entry* each) -> auto& { return *each; }),
+                        triggers);
+}
+
+void ColliderSet::Search(bool triggers) {
+    BoundsTree& tree = trees[triggers];
+    for (Entry* entry : candidates)
+        tree.Place(entry->leaves[triggers], entry->reach, static_cast<int>(entry - entries.data()));
+    tree.Balance();
+    for (const Entry* seeker : candidates) {
+        if (!seeker->seeks)
+            continue;
         near.clear();
         tree.FindNear(seeker->reach, near);
-        // In the order of the entries, whatever shape the tree has taken: so the same scene makes the same run.
+        // In the order of the entries, as the walk finds them, whatever shape the tree has taken.
         std::ranges::sort(near);
-        const LayerMask meets = Layers::Meets(seeker->layer);
-        for (const int place : near) {
-            const Entry* other = &entries[place];
-            if (meets.Contains(other->layer) && Overlap(seeker->reach, other->reach) && other->body != seeker->body &&
-                (!other->seeks || other > seeker) &&
-                (seeker->collider->IsTrigger() || other->collider->IsTrigger()) == triggers)
-                pairs.push_back({*seeker, *other});
-        }
+        TakeMeeting(*seeker, near | std::views::transform([&](int place) -> auto& { return entries[place]; }),
+                    triggers);
     }
-    return pairs;
 }
 
 const std::vector<ColliderSet::Pair>& ColliderSet::FindSolidPairs(float seconds) {

@@ -14,6 +14,8 @@ constexpr const char* Play = "play";
 struct Case {
     Heap::Kind kind;
     const char* what;
+    /// What is measured of it, and what its size counts.
+    const char* play;
     const char* items;
     int few, many;
     /// On the ratio of instructions: what the work grows by, with room for the logarithm of a search.
@@ -21,9 +23,9 @@ struct Case {
 };
 
 constexpr Case Cases[] = {
-    {Heap::Kind::Pile, "a pile, 0.1 s of play", "spheres", 100, 300, 15},
-    {Heap::Kind::Spread, "bodies apart, 1 s of play", "spheres", 1'000, 4'000, 6},
-    {Heap::Kind::Colliders, "colliders on one object, the first frame", "colliders", 10'000, 40'000, 6},
+    {Heap::Kind::Pile, "a pile", "0.1 s of play", "spheres", 100, 300, 15},
+    {Heap::Kind::Spread, "bodies apart", "1 s of play", "spheres", 1'000, 4'000, 6},
+    {Heap::Kind::Colliders, "colliders on one object", "the first frame", "colliders", 10'000, 40'000, 6},
 };
 
 double Instructions(Heap::Kind kind, int size) {
@@ -60,11 +62,12 @@ int main(int argc, char** argv) try {
     for (const Case& c : Cases)
         for (const int size : {c.few, c.many}) {
             const auto [seconds, contacts] = Time(c.kind, size);
-            std::printf("    %-42s %6d %-9s %8.3f s %8d contacts\n", c.what, size, c.items, seconds, contacts);
+            std::printf("    %-24s %-16s %6d %-9s %8.3f s %8d contacts\n", c.what, c.play, size, c.items, seconds,
+                        contacts);
         }
     LimitTable table;
     for (const Case& c : Cases)
-        table.Add(std::string(c.what) + ": instructions at " + std::to_string(c.many) + " " + c.items + " against " +
+        table.Add(std::string(c.what) + ": instructions at " + std::to_string(c.many) + " against " +
                       std::to_string(c.few),
                   Instructions(c.kind, c.many) / Instructions(c.kind, c.few), c.limit, "times");
     return table.ExitCode();

@@ -1,15 +1,10 @@
-#include "host/core/Platform.h"
 #include "scene/Chain.h"
+#include "support/Callgrind.h"
 #include "support/LimitTable.h"
-#include "support/Spawn.h"
-
-#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <fstream>
-#include <utility>
 
 using namespace Korvan::Bench;
 
@@ -27,37 +22,19 @@ std::size_t IndexOf(std::string_view phase) {
     return std::ranges::find(Chain::Phases, phase) - std::begin(Chain::Phases);
 }
 
-/// What a run under callgrind does: it dumps one profile for each phase, named after it.
+/// What a run under callgrind does: it counts each phase by itself.
 void Count(int objects) {
     const Chain chain(objects);
-    chain.LiveThrough([](const char* phase, const std::function<void()>& work) {
-        CALLGRIND_TOGGLE_COLLECT;
-        work();
-        CALLGRIND_TOGGLE_COLLECT;
-        CALLGRIND_DUMP_STATS_AT(phase);
-    });
+    chain.LiveThrough(Callgrind::Count);
 }
 
 /// The instructions of each phase, which unlike time do not depend on whether the scene fits in the cache.
 Figures CountInstructions(int objects) {
-    const Host::ScratchFolder folder;
-    const std::string path = folder.Path() + "/profile";
-    RunQuietly({"valgrind", "--quiet", "--tool=callgrind", "--collect-atstart=no", "--combine-dumps=yes",
-                "--callgrind-out-file=" + path, Host::Platform::ProgramFolder() + "/scene-bench", Option,
-                std::to_string(objects)});
-    constexpr std::string_view Name = "desc: Trigger: Client Request: ", Total = "totals: ";
-    Figures counts{};
-    std::size_t phase = counts.size();
-    std::ifstream profile(path);
-    for (std::string line; std::getline(profile, line);) {
-        if (line.starts_with(Name))
-            phase = IndexOf(std::string_view(line).substr(Name.size()));
-        else if (line.starts_with(Total) && phase < counts.size())
-            counts[std::exchange(phase, counts.size())] = std::stod(line.substr(Total.size()));
-    }
-    if (std::ranges::find(counts, 0.0) != counts.end())
-        throw std::runtime_error("callgrind counted nothing for a phase of " + std::to_string(objects) + " objects");
-    return counts;
+    const std::vector<double> counts = Callgrind::Run("scene-bench", {Option, std::to_string(objects)},
+                                                      {std::begin(Chain::Phases), std::end(Chain::Phases)});
+    Figures figures;
+    std::ranges::copy(counts, figures.begin());
+    return figures;
 }
 
 /// Seconds of processor time in each phase, the fastest of a few rounds.

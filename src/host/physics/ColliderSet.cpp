@@ -3,6 +3,8 @@
 #include "host/physics/BulletMath.h"
 #include "host/scene/SceneObject.h"
 
+#include <ranges>
+
 namespace Host {
 namespace {
 
@@ -19,6 +21,7 @@ bool IsSimulated(const ColliderSet::Entry& entry) {
 
 ColliderSet::ColliderSet() {
     candidates.reserve(256);
+    near.reserve(256);
     pairs.reserve(256);
 }
 
@@ -34,11 +37,15 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
         std::ranges::any_of(entries, [](auto& each) { return each.seeks && each.collider->IsTrigger(); });
 
     candidates.clear();
+    std::size_t seekers = 0;
     for (Entry& entry : entries) {
         const bool fits = entry.collider->IsTrigger() == triggers || triggerSeeks;
-        if (!entry.seeks && !(fits && sought.Contains(entry.layer)))
+        if (!entry.seeks && !(fits && sought.Contains(entry.layer))) {
+            trees[triggers].Remove(entry.leaves[triggers]);
             continue;
+        }
         candidates.push_back(&entry);
+        seekers += entry.seeks;
         if (IsSimulated(entry)) {
             entry.shape = entry.collider->ShapeUnder(entry.body->owner.GetTransform());
             entry.shape.center = entry.body->pose * entry.shape.center;
@@ -55,18 +62,48 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
     }
 
     pairs.clear();
-    pairs.reserve(64);
+    if (seekers * candidates.size() <= WalkLimit)
+        Walk(triggers);
+    else
+        Search(triggers);
+    return pairs;
+}
+
+template <class Others>
+void ColliderSet::TakeMeeting(const Entry& seeker, Others others, bool triggers) {
+    const LayerMask meets = Layers::Meets(seeker.layer);
+    for (const Entry& other : others)
+        if (meets.Contains(other.layer) && Overlap(seeker.reach, other.reach) && other.body != seeker.body &&
+            (!other.seeks || &other > &seeker) &&
+            (seeker.collider->IsTrigger() || other.collider->IsTrigger()) == triggers)
+            pairs.push_back({seeker, other});
+}
+
+void ColliderSet::Walk(bool triggers) {
+    if (!trees[triggers].Empty())
+        for (Entry* entry : candidates)
+            trees[triggers].Remove(entry->leaves[triggers]);
+    for (const Entry* seeker : candidates)
+        if (seeker->seeks)
+            TakeMeeting(*seeker, candidates | std::views::transform([](const Entry* each) -> auto& { return *each; }),
+                        triggers);
+}
+
+void ColliderSet::Search(bool triggers) {
+    BoundsTree& tree = trees[triggers];
+    for (Entry* entry : candidates)
+        tree.Place(entry->leaves[triggers], entry->reach, static_cast<int>(entry - entries.data()));
+    tree.Balance();
     for (const Entry* seeker : candidates) {
         if (!seeker->seeks)
             continue;
-        const LayerMask meets = Layers::Meets(seeker->layer);
-        for (const Entry* other : candidates)
-            if (meets.Contains(other->layer) && Overlap(seeker->reach, other->reach) && other->body != seeker->body &&
-                (!other->seeks || other > seeker) &&
-                (seeker->collider->IsTrigger() || other->collider->IsTrigger()) == triggers)
-                pairs.push_back({*seeker, *other});
+        near.clear();
+        tree.FindNear(seeker->reach, near);
+        // In the order of the entries, as the walk finds them, whatever shape the tree has taken.
+        std::ranges::sort(near);
+        TakeMeeting(*seeker, near | std::views::transform([&](int place) -> auto& { return entries[place]; }),
+                    triggers);
     }
-    return pairs;
 }
 
 const std::vector<ColliderSet::Pair>& ColliderSet::FindSolidPairs(float seconds) {
@@ -89,6 +126,11 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindTriggerPairs() {
                    (meetTriggers.Contains(entry.layer) || (entry.collider->IsTrigger() && entry.IsDynamic()));
         },
         [](const Body& body) { return body.previous.position - body.pose.position; });
+}
+
+void ColliderSet::Forget(Entry& entry) {
+    for (int search = 0; search < 2; ++search)
+        trees[search].Remove(entry.leaves[search]);
 }
 
 } // namespace Host

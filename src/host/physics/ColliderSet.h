@@ -1,13 +1,15 @@
 #pragma once
 
 #include "host/physics/Body.h"
+#include "host/physics/BoundsTree.h"
 #include "host/scene/Layers.h"
 
 namespace Host {
 
 /// The enabled colliders, and the search for those that are near each other. Everything keeps the order in which the
-/// colliders were enabled. A level has a few moving bodies among a hundred colliders that are mostly on layers which
-/// they never meet, so a plain walk beats any tree, and a collider that nothing can meet is not even placed.
+/// colliders were enabled, however the search goes. A level has a few moving bodies among a hundred colliders that are
+/// mostly on layers which they never meet, so a collider that nothing can meet is not even placed, and a plain walk
+/// over the rest beats any tree. A pile of crates has hundreds that move, and each looks in a tree of their bounds.
 class ColliderSet {
 public:
     struct Entry {
@@ -22,6 +24,8 @@ public:
         /// The way to where it will be after the step or, for triggers, to where it was before it.
         Vec3 motion{};
         Bounds reach{};
+        /// In the tree of each search, while it takes part in it.
+        BoundsTree::Leaf leaves[2] = {};
 
         bool IsDynamic() const { return body && !body->owner.IsKinematic(); }
     };
@@ -39,14 +43,29 @@ public:
     const std::vector<Pair>& FindSolidPairs(float seconds);
     /// After they have moved: the pairs with a trigger that may have touched on the way.
     const std::vector<Pair>& FindTriggerPairs();
+    /// Before an entry is taken out.
+    void Forget(Entry& entry);
 
     std::vector<Entry> entries;
 
 private:
+    /// Up to as many pairs of a seeker and a candidate, the walk is the quicker.
+    static constexpr std::size_t WalkLimit = 64 * 64;
+
     template <class Seeks, class Motion>
     const std::vector<Pair>& FindPairs(bool triggers, Seeks seeks, Motion motion);
+    /// Each of them finds the pairs among the candidates, in the same order.
+    void Walk(bool triggers);
+    void Search(bool triggers);
+    /// Takes each pair of the seeker and one of `others` that may meet.
+    template <class Others>
+    void TakeMeeting(const Entry& seeker, Others others, bool triggers);
 
+    /// Those that take part in a search.
     std::vector<Entry*> candidates;
+    /// One for the solids, one for the triggers.
+    BoundsTree trees[2];
+    std::vector<int> near;
     std::vector<Pair> pairs;
 };
 

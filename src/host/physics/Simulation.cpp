@@ -55,6 +55,7 @@ void Simulation::Add(Collider& collider) {
 void Simulation::Remove(Collider& collider) {
     std::vector<ColliderSet::Entry>& entries = colliders.entries;
     if (collider.place < entries.size() && entries[collider.place].collider == &collider) {
+        colliders.Forget(entries[collider.place]);
         entries[collider.place].collider = nullptr;
         ++colliderGaps;
     }
@@ -135,9 +136,9 @@ void Simulation::AttachColliders() {
     attachedAtVersion = version;
     for (Body* body : Bodies())
         body->colliders.clear();
-    Colliders();
+    attachedBodies.Find(Colliders());
     for (ColliderSet::Entry& entry : colliders.entries) {
-        const Ref<RigidBody> owner = entry.collider->AttachedBody();
+        const RigidBody* owner = attachedBodies.Of(*entry.collider);
         entry.body = owner && owner->IsActiveAndEnabled() ? owner->body.get() : nullptr;
         if (entry.body)
             entry.body->colliders.push_back(entry.collider);

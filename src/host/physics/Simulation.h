@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/physics/AttachedBodies.h"
 #include "host/physics/BodyDisplay.h"
 #include "host/physics/Contacts.h"
 #include "host/physics/JointRows.h"
@@ -69,6 +70,7 @@ private:
     std::vector<Body*> bodies;
     std::vector<Joint*> joints;
     ColliderSet colliders;
+    AttachedBodies attachedBodies;
     /// How many null entries each list has.
     int bodyGaps = 0, jointGaps = 0, colliderGaps = 0;
     bool attached = true;

@@ -3,38 +3,52 @@
 #include "host/physics/RigidBody.h"
 #include "host/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace Host {
-namespace {
-
-bool Holds(const std::vector<Touches::Touch>& touches, const Touches::Touch& wanted) {
-    return std::ranges::any_of(touches, [&](const Touches::Touch& touch) {
-        return touch.isTrigger == wanted.isTrigger && ((touch.first == wanted.first && touch.second == wanted.second) ||
-                                                       (touch.first == wanted.second && touch.second == wanted.first));
-    });
-}
-
-} // namespace
 
 Touches::Touches() {
     last.reserve(64);
     current.reserve(64);
+    lastKeys.reserve(64);
+    currentKeys.reserve(64);
     changes.reserve(64);
     listeners.reserve(32);
 }
 
+Touches::Key Touches::KeyOf(const Touch& touch) {
+    // A collider that is gone counts as null, as its reference does.
+    const auto first = reinterpret_cast<std::uintptr_t>(touch.first.Get());
+    const auto second = reinterpret_cast<std::uintptr_t>(touch.second.Get());
+    return {std::min(first, second), std::max(first, second), touch.isTrigger};
+}
+
+void Touches::SortKeys(const std::vector<Touch>& touches, std::vector<Key>& keys) {
+    keys.clear();
+    for (const Touch& touch : touches)
+        keys.push_back(KeyOf(touch));
+    std::ranges::sort(keys);
+}
+
+bool Touches::Holds(const std::vector<Key>& keys, const Touch& touch) {
+    return std::ranges::binary_search(keys, KeyOf(touch));
+}
+
 bool Touches::Overlapped(Collider& first, Collider& second) const {
-    return Holds(last, {first, second, true});
+    return Holds(lastKeys, {first, second, true});
 }
 
 void Touches::Deliver() {
+    SortKeys(current, currentKeys);
     changes.clear();
     for (const Touch& touch : last)
-        if (!Holds(current, touch))
+        if (!Holds(currentKeys, touch))
             changes.push_back({touch, false});
     for (const Touch& touch : current)
-        if (!Holds(last, touch))
+        if (!Holds(lastKeys, touch))
             changes.push_back({touch, true});
     last.swap(current);
+    lastKeys.swap(currentKeys);
     current.clear();
 
     for (const Change& change : changes) {
@@ -46,6 +60,8 @@ void Touches::Deliver() {
 void Touches::Forget(Collider& collider) {
     std::erase_if(
         last, [&](const Touch& touch) { return touch.first.Get() == &collider || touch.second.Get() == &collider; });
+    const auto address = reinterpret_cast<std::uintptr_t>(&collider);
+    std::erase_if(lastKeys, [&](const Key& key) { return key.low == address || key.high == address; });
 }
 
 void Touches::Tell(const Change& change, Ref<Collider> own, Ref<Collider> other, Vec3 normal) {

@@ -3,6 +3,7 @@
 #include "host/physics/PhysicsListener.h"
 #include "host/scene/Behaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Host {
@@ -34,9 +35,24 @@ private:
         bool began;
     };
 
+    /// Names the pair of colliders whichever comes first. Sorted, these make the search for a touch quick however many
+    /// there are, and the addresses never decide an order.
+    struct Key {
+        std::uintptr_t low, high;
+        bool isTrigger;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    static Key KeyOf(const Touch& touch);
+    /// Fills `keys` with those of `touches`, sorted.
+    static void SortKeys(const std::vector<Touch>& touches, std::vector<Key>& keys);
+    static bool Holds(const std::vector<Key>& keys, const Touch& touch);
     void Tell(const Change& change, Ref<Collider> own, Ref<Collider> other, Vec3 normal);
 
     std::vector<Touch> last, current;
+    /// Those of `last`, and of `current` while it is delivered.
+    std::vector<Key> lastKeys, currentKeys;
     std::vector<Change> changes;
     std::vector<Ref<Behaviour>> listeners;
 };

@@ -1,0 +1,94 @@
+#include "physics/Heaps.h"
+
+#include "host/Engine.h"
+#include "host/content/ComponentTypes.h"
+#include "host/content/Content.h"
+#include "host/core/Log.h"
+#include "host/core/Time.h"
+#include "host/physics/PhysicsListener.h"
+#include "host/scene/Behaviour.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+using namespace Host;
+
+namespace Korvan::Bench {
+namespace {
+
+/// Counts the touches that begin, as a listener of a level would take them.
+struct Tally final : Behaviour, CollisionListener {
+    struct Count {
+        int value = 0;
+    };
+
+    void OnCollisionEnter(const Collision&) override { ++RunLocal<Count>().value; }
+};
+
+std::string Sphere(Vec3 position) {
+    std::ostringstream object;
+    object << R"({"name": "Sphere", "position": [)" << position.x << ", " << position.y << ", " << position.z
+           << R"(], "components": {"RigidBody": {}, "SphereCollider": {}, "Tally": {}}})";
+    return object.str();
+}
+
+/// All within a cube of 0.6, so that spheres of 1 across overlap all others.
+std::string Pile(int size) {
+    const int side = static_cast<int>(std::ceil(std::cbrt(size)));
+    const float spacing = 0.6f / static_cast<float>(side);
+    std::string objects;
+    for (int i = 0; i < size; ++i) {
+        const Vec3 place(i % side, i / side % side, i / (side * side));
+        objects += (i > 0 ? ",\n" : "") + Sphere(Vec3(0, 5, 0) + place * spacing);
+    }
+    return objects;
+}
+
+std::string Spread(int size) {
+    constexpr int Row = 40;
+    std::string objects;
+    for (int i = 0; i < size; ++i)
+        objects += (i > 0 ? ",\n" : "") + Sphere(Vec3(i % Row, i / Row, 0) * 3.0f);
+    return objects;
+}
+
+std::string Colliders(int size) {
+    std::string boxes;
+    for (int i = 0; i < size; ++i)
+        boxes += (i > 0 ? ", " : "") + std::string(R"({"center": [)") + std::to_string(i) + ", 0, 0]}";
+    return R"({"name": "Row", "components": {"BoxCollider": [)" + boxes + "]}},\n" + Sphere({size / 2.0f, 1.6f, 0});
+}
+
+/// A pile's touches change in every step, and falling bodies soon leave their leaves in the tree.
+int Steps(Heap::Kind kind) {
+    return kind == Heap::Kind::Pile ? 5 : kind == Heap::Kind::Spread ? 50 : 1;
+}
+
+} // namespace
+
+Heap::Heap(Kind kind, int size) : kind(kind) {
+    const std::string objects = kind == Kind::Pile ? Pile(size) : kind == Kind::Spread ? Spread(size) : Colliders(size);
+    std::ofstream(folder.Path() + "/heap.json") << R"({"objects": [)" << objects << "]}";
+}
+
+void Heap::Play(const std::function<void(const std::function<void()>& play)>& around) const {
+    std::string firstError;
+    const Log::Redirection redirection([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error && firstError.empty())
+            firstError = message;
+    });
+    Engine engine({.registerComponents = [](ComponentTypes& types) { types.Add<Tally>(); }});
+    Content::Current().folder = folder.Path();
+    if (!engine.LoadScene("heap.json"))
+        throw std::runtime_error(firstError);
+    around([&] {
+        for (int step = 0; step < Steps(kind); ++step)
+            engine.Step(Time::FixedDeltaTime);
+    });
+    if (!firstError.empty())
+        throw std::runtime_error(firstError);
+    contacts = RunLocal<Tally::Count>().value / 2;
+}
+
+} // namespace Korvan::Bench

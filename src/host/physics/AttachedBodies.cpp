@@ -15,9 +15,11 @@ void AttachedBodies::Find(const std::vector<ColliderSet::Entry>& entries) {
         if (objects.empty() || objects.back().object != own)
             objects.push_back({own});
     }
-    std::ranges::sort(objects, {}, &Object::object);
-    const auto duplicates = std::ranges::unique(objects, {}, &Object::object);
-    objects.erase(duplicates.begin(), duplicates.end());
+    const auto byObject = [](const Object& a, const Object& b) { return a.object < b.object; };
+    std::sort(objects.begin(), objects.end(), byObject);
+    objects.erase(std::unique(objects.begin(), objects.end(),
+                              [](const Object& a, const Object& b) { return a.object == b.object; }),
+                  objects.end());
     for (Object& each : objects)
         Ask(each);
     last = nullptr;

@@ -3,7 +3,7 @@
 #include "host/physics/BulletMath.h"
 #include "host/scene/SceneObject.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace Host {
 namespace {
@@ -69,14 +69,11 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
     return pairs;
 }
 
-template <class Others>
-void ColliderSet::TakeMeeting(const Entry& seeker, Others others, bool triggers) {
-    const LayerMask meets = Layers::Meets(seeker.layer);
-    for (const Entry& other : others)
-        if (meets.Contains(other.layer) && Overlap(seeker.reach, other.reach) && other.body != seeker.body &&
-            (!other.seeks || &other > &seeker) &&
-            (seeker.collider->IsTrigger() || other.collider->IsTrigger()) == triggers)
-            pairs.push_back({seeker, other});
+void ColliderSet::TakeIfMeeting(const Entry& seeker, const Entry& other, bool triggers) {
+    if (Layers::Meets(seeker.layer).Contains(other.layer) && Overlap(seeker.reach, other.reach) &&
+        other.body != seeker.body && (!other.seeks || &other > &seeker) &&
+        (seeker.collider->IsTrigger() || other.collider->IsTrigger()) == triggers)
+        pairs.push_back({seeker, other});
 }
 
 void ColliderSet::Walk(bool triggers) {
@@ -85,8 +82,8 @@ void ColliderSet::Walk(bool triggers) {
             trees[triggers].Remove(entry->leaves[triggers]);
     for (const Entry* seeker : candidates)
         if (seeker->seeks)
-            TakeMeeting(*seeker, candidates | std::views::transform([](const Entry* each) -> auto& { return *each; }),
-                        triggers);
+            for (const Entry* other : candidates)
+                TakeIfMeeting(*seeker, *other, triggers);
 }
 
 void ColliderSet::Search(bool triggers) {
@@ -101,8 +98,8 @@ void ColliderSet::Search(bool triggers) {
         tree.FindNear(seeker->reach, near);
         // In the order of the entries, as the walk finds them, whatever shape the tree has taken.
         std::ranges::sort(near);
-        TakeMeeting(*seeker, near | std::views::transform([&](int place) -> auto& { return entries[place]; }),
-                    triggers);
+        for (const int place : near)
+            TakeIfMeeting(*seeker, entries[place], triggers);
     }
 }
 

@@ -57,9 +57,8 @@ private:
     /// Each of them finds the pairs among the candidates, in the same order.
     void Walk(bool triggers);
     void Search(bool triggers);
-    /// Takes each pair of the seeker and one of `others` that may meet.
-    template <class Others>
-    void TakeMeeting(const Entry& seeker, Others others, bool triggers);
+    /// Takes the pair of the seeker and `other` if they may meet.
+    void TakeIfMeeting(const Entry& seeker, const Entry& other, bool triggers);
 
     /// Those that take part in a search.
     std::vector<Entry*> candidates;

@@ -1,5 +1,6 @@
 #include "host/physics/PhysicsFixture.h"
 
+#include <algorithm>
 #include <numeric>
 
 using namespace Host;
@@ -51,12 +52,12 @@ TEST_F(CrowdTest, AClumpHearsOfEachTouchOnceInTheOrderOfItsCollidersWhateverTheS
         Wait(0.1f);
         EXPECT_THAT(TakeNotes(), IsEmpty());
         On<SphereCollider>("S2").SetEnabled(true);
-        std::ranges::rotate(order.begin() + 2, order.begin() + 3, order.end());
+        std::rotate(order.begin() + 2, order.begin() + 3, order.end());
         Wait(0.1f);
         EXPECT_THAT(TakeNotes(), ElementsAreArray(NotesOf(order, 2, "begin")));
         On<SphereCollider>("S3").SetEnabled(false);
         On<SphereCollider>("S3").SetEnabled(true);
-        std::ranges::rotate(order.begin() + 2, order.begin() + 3, order.end());
+        std::rotate(order.begin() + 2, order.begin() + 3, order.end());
         Wait(0.1f);
         EXPECT_THAT(TakeNotes(), ElementsAreArray(NotesOf(order, 3, "begin")));
 

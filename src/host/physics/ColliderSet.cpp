@@ -69,10 +69,9 @@ const std::vector<ColliderSet::Pair>& ColliderSet::FindPairs(bool triggers, Seek
     return pairs;
 }
 
-void ColliderSet::TakeIfMeeting(const Entry& seeker, const Entry& other, bool triggers) {
-    if (Layers::Meets(seeker.layer).Contains(other.layer) && Overlap(seeker.reach, other.reach) &&
-        other.body != seeker.body && (!other.seeks || &other > &seeker) &&
-        (seeker.collider->IsTrigger() || other.collider->IsTrigger()) == triggers)
+void ColliderSet::TakeIfMeeting(const Entry& seeker, LayerMask meets, const Entry& other, bool triggers) {
+    if (meets.Contains(other.layer) && Overlap(seeker.reach, other.reach) && other.body != seeker.body &&
+        (!other.seeks || &other > &seeker) && (seeker.collider->IsTrigger() || other.collider->IsTrigger()) == triggers)
         pairs.push_back({seeker, other});
 }
 
@@ -81,9 +80,11 @@ void ColliderSet::Walk(bool triggers) {
         for (Entry* entry : candidates)
             trees[triggers].Remove(entry->leaves[triggers]);
     for (const Entry* seeker : candidates)
-        if (seeker->seeks)
+        if (seeker->seeks) {
+            const LayerMask meets = Layers::Meets(seeker->layer);
             for (const Entry* other : candidates)
-                TakeIfMeeting(*seeker, *other, triggers);
+                TakeIfMeeting(*seeker, meets, *other, triggers);
+        }
 }
 
 void ColliderSet::Search(bool triggers) {
@@ -98,8 +99,9 @@ void ColliderSet::Search(bool triggers) {
         tree.FindNear(seeker->reach, near);
         // In the order of the entries, as the walk finds them, whatever shape the tree has taken.
         std::ranges::sort(near);
+        const LayerMask meets = Layers::Meets(seeker->layer);
         for (const int place : near)
-            TakeIfMeeting(*seeker, entries[place], triggers);
+            TakeIfMeeting(*seeker, meets, entries[place], triggers);
     }
 }
 

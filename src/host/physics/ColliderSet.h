@@ -57,8 +57,8 @@ private:
     /// Each of them finds the pairs among the candidates, in the same order.
     void Walk(bool triggers);
     void Search(bool triggers);
-    /// Takes the pair of the seeker and `other` if they may meet.
-    void TakeIfMeeting(const Entry& seeker, const Entry& other, bool triggers);
+    /// Takes the pair of the seeker and `other` if they may meet; `meets` is what the seeker's layer meets.
+    void TakeIfMeeting(const Entry& seeker, LayerMask meets, const Entry& other, bool triggers);
 
     /// Those that take part in a search.
     std::vector<Entry*> candidates;

@@ -31,29 +31,6 @@ Entity FindTarget(Vec3 aimPoint, Vec3 playerPosition) {
     return hit && !IsGateInTheWay(playerPosition, hit->point) ? EntityOf(hit->collider) : Entity::Null;
 }
 
-bool IsSceneryInTheWay(Vec3 from, Vec3 platformPosition, float clearance) {
-    const Vec3 direction = platformPosition - from;
-    const float distance = Length(direction);
-    const auto blocks = [](const std::optional<RaycastHit>& hit) {
-        if (!hit)
-            return false;
-        const Entity gate = EntityOf(hit->collider);
-        return !gate.IsAlive() || !gate.HasComponent<JointPlatformComp>() ||
-               !gate.GetComponent<JointPlatformComp>().isOpen;
-    };
-    // A cast misses steel that it starts in or touches, and the player may be pressed against a girder: so it is
-    // cast both ways, once for girders and ledges and once for gates, which block only while closed.
-    const auto cast = [&](Vec3 origin, Vec3 toward, std::string_view layer) {
-        const LayerMask mask = LayerMask::Of({layer});
-        return blocks(clearance > 0 ? Physics::SphereCast(origin, clearance, toward, distance, mask)
-                                    : Physics::Raycast(origin, toward, distance, mask));
-    };
-    for (const std::string_view layer : {PhysicsLayers::Scaffolding, PhysicsLayers::JointPlatform})
-        if (cast(from, direction, layer) || cast(platformPosition, -direction, layer))
-            return true;
-    return false;
-}
-
 Quat RotationToward(Vec3 playerPosition, Vec3 targetPosition) {
     const Vec3 away = playerPosition - targetPosition;
     return AngleAxis(180 + std::atan2(away.x, away.y) * RadToDeg, Axis::Back);

@@ -4,9 +4,11 @@
 #include "endurance/Seed.h"
 #include "game/SmallLevel.h"
 #include "game/SystemGroups.h"
+#include "game/authoring/EnemySerialized.h"
 #include "game/authoring/LevelObjectsSerialized.h"
+#include "game/components/EnemyComp.h"
+#include "game/components/EntityOfCollider.h"
 #include "game/ui/UISerialized.h"
-#include "game/web/Aim.h"
 #include "host/core/Time.h"
 #include "host/physics/Physics.h"
 #include "lib/data/DataManager.h"
@@ -121,6 +123,54 @@ std::string Pin(const std::vector<Ref<Collider>>& scenery) {
     return "";
 }
 
+/// The bars of the gates that are closed, also of those that no lever opens.
+std::vector<Ref<Collider>> ClosedGates() {
+    std::vector<Ref<Collider>> gates = SolidScenery();
+    std::erase_if(gates, [](const Ref<Collider> bar) { return !EntityOf(bar).IsAlive(); });
+    return gates;
+}
+
+/// A line through this much of a bar goes through it; the aim runs to a point on the target, not to its middle, so a
+/// line that only cuts a corner may pass beside it.
+constexpr float ClearlyThrough = 0.1f;
+
+/// The targets of the shots that began since the last call: the platforms of new webs, the levers pulled and the
+/// guards hit.
+class Shots {
+public:
+    std::vector<std::pair<std::string, Vec3>> New() {
+        std::vector<std::pair<std::string, Vec3>> shot;
+        for (const Ref<WebRendererMono> web : FindComponents<WebRendererMono>())
+            if (web->connectedPlatform && std::ranges::count(webs, web) == 0) {
+                webs.push_back(web);
+                shot.emplace_back(web->connectedPlatform->GetSceneObject().Name(), web->connectedPlatform->Position());
+            }
+        for (const auto lever : FindComponents<SerializedComponents::WebButtonSerialized>())
+            if (EntityAt(*lever).GetComponent<WebButtonComp>().activated && Struck(*lever))
+                shot.emplace_back(lever->GetSceneObject().Name(), lever->GetTransform().Position());
+        for (const auto guard : FindComponents<SerializedComponents::EnemySerialized>())
+            if (const EnemyComp& enemy = EntityAt(*guard).GetComponent<EnemyComp>(); enemy.isHit && Struck(*guard))
+                shot.emplace_back(guard->GetSceneObject().Name(), enemy.HeadPosition());
+        return shot;
+    }
+
+private:
+    static Entity EntityAt(const Component& target) {
+        return target.GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity;
+    }
+
+    /// True the first time only.
+    bool Struck(Component& target) {
+        if (std::ranges::count(struck, Ref<Component>(target)) != 0)
+            return false;
+        struck.emplace_back(target);
+        return true;
+    }
+
+    std::vector<Ref<WebRendererMono>> webs;
+    std::vector<Ref<Component>> struck;
+};
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Storms, testing::Range(1, Levels::Count + 1),
                          [](const auto& info) { return Levels::Name(info.param); });
 
@@ -145,14 +195,23 @@ TEST_P(Storms, LeaveTheGameSound) {
     }
 }
 
-TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
+TEST_P(Storms, NoWebIsShotThroughAClosedGateNorHoldsThePlayerAgainstSteel) {
+    // A web passes a girder, and a swing may carry a held one across steel: that is counted, not refused.
+    int stormsCrossing = 0;
+    double longestCrossing = 0, allCrossing = 0;
     for (int round = 0; round < StormsPerLevel; ++round) {
         OpenAndClimb();
         Storm storm(*engine, random);
-        Ref<WebRendererMono> landed[2];
-        // A held web falls away once steel comes between its ends; only its wave may bulge over a corner for a moment.
-        Spell pinned, crossing[2];
+        Shots shots;
+        // Those of the climb are the script's.
+        shots.New();
+        Spell pinned, crossing;
+        bool crossed = false;
         for (int frame = 0; frame < FramesPerStorm; ++frame) {
+            // Gates open later in the frame than they are aimed through.
+            const std::vector<Ref<Collider>> gates = ClosedGates();
+            const Ref<LevelController> level = FindComponent<LevelController>();
+            const double before = Time::Now();
             storm.Step();
             const auto where = [&] {
                 return "storm " + std::to_string(round) + ", frame " + std::to_string(frame) + ", at " +
@@ -160,25 +219,34 @@ TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
             };
             const Ref<LevelController> controller = FindComponent<LevelController>();
             const bool isPlaying = controller && !controller->State().IsLevelOver();
-            const std::vector<Ref<Collider>> scenery = isPlaying ? SolidScenery() : std::vector<Ref<Collider>>{};
-            for (const bool isLeft : {true, false}) {
-                const Ref<WebRendererMono> web =
-                    isPlaying && Player().IsHolding(isLeft) ? Player().LastWeb(isLeft) : nullptr;
-                const std::string crossed = web ? CrossedBy(*web, scenery) : "";
-                const std::string what = web ? "the web to " + web->connectedPlatform->GetSceneObject().Name() +
-                                                   " from " + InPlane(Player().Hand(isLeft).Position())
-                                             : "";
-                if (web && std::exchange(landed[isLeft], web) != web) {
-                    ASSERT_EQ(crossed, "") << what << " landed in " << where();
-                }
-                ASSERT_LE(crossing[isLeft].Of(!crossed.empty()), 0.1)
-                    << what << " through " << crossed << " in " << where();
+            // A level that has just opened has only its starting webs.
+            const auto shot = shots.New();
+            for (const auto& [target, at] : controller == level ? shot : decltype(shot){}) {
+                const Vec3 from = PositionOf("Player");
+                for (const Ref<Collider> gate : gates)
+                    ASSERT_LE(Depth(from, at, 0, *gate), ClearlyThrough)
+                        << "a web to " << target << " from " << InPlane(from) << " through "
+                        << gate->GetSceneObject().Name() << " at " << InPlane(gate->GetTransform().Position()) << " in "
+                        << where();
             }
+            const std::vector<Ref<Collider>> scenery = isPlaying ? SolidScenery() : std::vector<Ref<Collider>>{};
+            bool across = false;
+            for (const bool isLeft : {true, false})
+                across = across || (isPlaying && Player().IsHolding(isLeft) &&
+                                    !CrossedBy(*Player().LastWeb(isLeft), scenery).empty());
+            if (across)
+                allCrossing += Time::Now() - before;
+            crossed = crossed || across;
+            longestCrossing = std::max(longestCrossing, crossing.Of(across));
             const std::string pin = isPlaying ? Pin(scenery) : "";
             ASSERT_LE(pinned.Of(!pin.empty()), 1)
                 << "pinned at " << InPlane(PositionOf("Player")) << " " << pin << " in " << where();
         }
+        stormsCrossing += crossed;
     }
+    std::cout << Levels::Name(GetParam()) << ": " << stormsCrossing << " of " << StormsPerLevel
+              << " storms held a web across steel, for " << allCrossing << " s in all, " << longestCrossing
+              << " s at the longest\n";
 }
 
 TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
@@ -190,17 +258,15 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
     const Vec3 at = body.GetTransform().Position();
     const auto check = [&](const char* gates) {
         // At rest the springs carry the player's weight a whole unit below one platform, or half a unit below the
-        // middle of two, and pull him straight up. Two are held together only if both are in view, which is some 23
-        // high, and no steel between them drops a web.
+        // middle of two, and pull him straight up. Any two are held together that are in view at once, which is some
+        // 23 high, since a web passes steel.
         constexpr float FarthestPair = 20;
         std::vector<std::pair<std::string, Vec3>> rests;
         for (std::size_t i = 0; i < platforms.size(); ++i) {
             rests.emplace_back(platforms[i].first, platforms[i].second + Axis::Down);
             for (std::size_t j = i + 1; j < platforms.size(); ++j) {
                 const Vec3 rest = (platforms[i].second + platforms[j].second) / 2.0f + Axis::Down * 0.5f;
-                if (std::abs(platforms[i].second.y - platforms[j].second.y) <= FarthestPair &&
-                    !IsSceneryInTheWay(rest, platforms[i].second, HoldRoom) &&
-                    !IsSceneryInTheWay(rest, platforms[j].second, HoldRoom))
+                if (std::abs(platforms[i].second.y - platforms[j].second.y) <= FarthestPair)
                     rests.emplace_back(platforms[i].first + " and " + platforms[j].first, rest);
             }
         }

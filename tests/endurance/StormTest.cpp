@@ -130,9 +130,16 @@ std::vector<Ref<Collider>> ClosedGates() {
     return gates;
 }
 
-/// A line through this much of a bar goes through it; the aim runs to a point on the target, not to its middle, so a
-/// line that only cuts a corner may pass beside it.
-constexpr float ClearlyThrough = 0.1f;
+/// Whether a shot from `from` at a target at `at` went through the bar. The aim runs to the point where it hit the
+/// target, which may lie as far as a platform's radius from its middle, so a line that cuts the end of a bar may pass
+/// beside it: only one that every such line enters surely went through.
+bool WentThrough(Vec3 from, Vec3 at, const Collider& bar) {
+    constexpr float TargetRadius = 0.65f;
+    for (const Vec3& aside : {Vec3(0), Axis::Left, Axis::Right, Axis::Up, Axis::Down})
+        if (Depth(from, at + aside * TargetRadius, 0, bar) <= 0)
+            return false;
+    return true;
+}
 
 /// The targets of the shots that began since the last call: the platforms of new webs, the levers pulled and the
 /// guards hit.
@@ -224,7 +231,7 @@ TEST_P(Storms, NoWebIsShotThroughAClosedGateNorHoldsThePlayerAgainstSteel) {
             for (const auto& [target, at] : controller == level ? shot : decltype(shot){}) {
                 const Vec3 from = PositionOf("Player");
                 for (const Ref<Collider> gate : gates)
-                    ASSERT_LE(Depth(from, at, 0, *gate), ClearlyThrough)
+                    ASSERT_FALSE(WentThrough(from, at, *gate))
                         << "a web to " << target << " from " << InPlane(from) << " through "
                         << gate->GetSceneObject().Name() << " at " << InPlane(gate->GetTransform().Position()) << " in "
                         << where();

@@ -265,16 +265,24 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
     const Vec3 at = body.GetTransform().Position();
     const auto check = [&](const char* gates) {
         // At rest the springs carry the player's weight a whole unit below one platform, or half a unit below the
-        // middle of two, and pull him straight up. Any two are held together that are in view at once, which is some
-        // 23 high, since a web passes steel.
+        // middle of two, and pull him straight up.
+        const auto below = [](Vec3 platform) { return platform + Axis::Down; };
+        // A closed gate refuses the shot that would join the second to the first.
+        const auto canShoot = [closed = ClosedGates()](Vec3 from, Vec3 target) {
+            return std::ranges::none_of(closed,
+                                        [&](const Ref<Collider> bar) { return WentThrough(from, target, *bar); });
+        };
+        // Two are held together if both are in view, which is some 23 high, and one can be shot from below the other.
         constexpr float FarthestPair = 20;
         std::vector<std::pair<std::string, Vec3>> rests;
         for (std::size_t i = 0; i < platforms.size(); ++i) {
-            rests.emplace_back(platforms[i].first, platforms[i].second + Axis::Down);
+            const auto& [name, platform] = platforms[i];
+            rests.emplace_back(name, below(platform));
             for (std::size_t j = i + 1; j < platforms.size(); ++j) {
-                const Vec3 rest = (platforms[i].second + platforms[j].second) / 2.0f + Axis::Down * 0.5f;
-                if (std::abs(platforms[i].second.y - platforms[j].second.y) <= FarthestPair)
-                    rests.emplace_back(platforms[i].first + " and " + platforms[j].first, rest);
+                const auto& [otherName, other] = platforms[j];
+                if (std::abs(platform.y - other.y) <= FarthestPair &&
+                    (canShoot(below(platform), other) || canShoot(below(other), platform)))
+                    rests.emplace_back(name + " and " + otherName, (platform + other) / 2.0f + Axis::Down * 0.5f);
             }
         }
         for (const auto& [webs, rest] : rests) {
@@ -288,8 +296,9 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
         }
     };
     check("closed");
-    // An open gate's bar hangs from its hinge, out of the way.
-    for (const auto gate : FindComponents<SerializedComponents::JointPlatformSerialized>())
-        EntityNamed(gate->GetSceneObject().Name()).GetComponent<JointPlatformComp>().isOpen = true;
+    // An open gate's bar hangs from its hinge, out of the way. A wall is a gate that no lever opens.
+    for (const auto lever : FindComponents<SerializedComponents::WebButtonSerialized>())
+        for (const Ref<Bridge::SceneObjectEntity> gate : lever->actionSceneObjectEntities)
+            gate->entity.GetComponent<JointPlatformComp>().isOpen = true;
     check("open");
 }

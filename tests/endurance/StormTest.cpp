@@ -8,6 +8,7 @@
 #include "game/authoring/LevelObjectsSerialized.h"
 #include "game/components/EnemyComp.h"
 #include "game/components/EntityOfCollider.h"
+#include "game/constants/PhysicsLayers.h"
 #include "game/ui/UISerialized.h"
 #include "host/core/Time.h"
 #include "host/physics/Physics.h"
@@ -130,34 +131,46 @@ std::vector<Ref<Collider>> ClosedGates() {
     return gates;
 }
 
-/// Whether a shot from `from` at a target at `at` went through the bar. The aim runs to the point where it hit the
-/// target, which may lie as far as a platform's radius from its middle, so a line that cuts the end of a bar may pass
-/// beside it: only one that every such line enters surely went through.
-bool WentThrough(Vec3 from, Vec3 at, const Collider& bar) {
-    constexpr float TargetRadius = 0.65f;
-    for (const Vec3& aside : {Vec3(0), Axis::Left, Axis::Right, Axis::Up, Axis::Down})
-        if (Depth(from, at + aside * TargetRadius, 0, bar) <= 0)
-            return false;
-    return true;
+/// Where the aim may have hit the target: the middle and the corners, in the play plane, of its colliders that the aim
+/// looks for.
+std::vector<Vec3> AimPoints(const SceneObject& target) {
+    const LayerMask aimed = LayerMask::Of({PhysicsLayers::Platform, PhysicsLayers::WebButton, PhysicsLayers::Enemy});
+    std::optional<Bounds> all;
+    for (const Ref<Collider> collider : target.GetComponentsInChildren<Collider>())
+        if (aimed.Contains(collider->GetSceneObject().Layer())) {
+            const Bounds bounds = collider->WorldBounds();
+            all = all ? Bounds::FromCorners(glm::min(all->Min(), bounds.Min()), glm::max(all->Max(), bounds.Max()))
+                      : bounds;
+        }
+    const Vec3 middle(all->center.x, all->center.y, 0), reach(all->extents.x, all->extents.y, 0);
+    return {middle, middle + reach, middle - reach, middle + Vec3(reach.x, -reach.y, 0),
+            middle + Vec3(-reach.x, reach.y, 0)};
+}
+
+/// Whether a shot from `from` at a target went through the bar. The aim runs to the point where it hit the target, so
+/// a line to its middle that cuts the end of a bar may pass beside it: only a shot whose every line to the target
+/// enters the bar surely went through.
+bool WentThrough(Vec3 from, const std::vector<Vec3>& target, const Collider& bar) {
+    return std::ranges::all_of(target, [&](Vec3 point) { return Depth(from, point, 0, bar) > 0; });
 }
 
 /// The targets of the shots that began since the last call: the platforms of new webs, the levers pulled and the
 /// guards hit.
 class Shots {
 public:
-    std::vector<std::pair<std::string, Vec3>> New() {
-        std::vector<std::pair<std::string, Vec3>> shot;
+    std::vector<Ref<SceneObject>> New() {
+        std::vector<Ref<SceneObject>> shot;
         for (const Ref<WebRendererMono> web : FindComponents<WebRendererMono>())
             if (web->connectedPlatform && std::ranges::count(webs, web) == 0) {
                 webs.push_back(web);
-                shot.emplace_back(web->connectedPlatform->GetSceneObject().Name(), web->connectedPlatform->Position());
+                shot.emplace_back(web->connectedPlatform->GetSceneObject());
             }
         for (const auto lever : FindComponents<SerializedComponents::WebButtonSerialized>())
             if (EntityAt(*lever).GetComponent<WebButtonComp>().activated && Struck(*lever))
-                shot.emplace_back(lever->GetSceneObject().Name(), lever->GetTransform().Position());
+                shot.emplace_back(lever->GetSceneObject());
         for (const auto guard : FindComponents<SerializedComponents::EnemySerialized>())
-            if (const EnemyComp& enemy = EntityAt(*guard).GetComponent<EnemyComp>(); enemy.isHit && Struck(*guard))
-                shot.emplace_back(guard->GetSceneObject().Name(), enemy.HeadPosition());
+            if (EntityAt(*guard).GetComponent<EnemyComp>().isHit && Struck(*guard))
+                shot.emplace_back(guard->GetSceneObject());
         return shot;
     }
 
@@ -228,11 +241,11 @@ TEST_P(Storms, NoWebIsShotThroughAClosedGateNorHoldsThePlayerAgainstSteel) {
             const bool isPlaying = controller && !controller->State().IsLevelOver();
             // A level that has just opened has only its starting webs.
             const auto shot = shots.New();
-            for (const auto& [target, at] : controller == level ? shot : decltype(shot){}) {
+            for (const Ref<SceneObject> target : controller == level ? shot : decltype(shot){}) {
                 const Vec3 from = PositionOf("Player");
                 for (const Ref<Collider> gate : gates)
-                    ASSERT_FALSE(WentThrough(from, at, *gate))
-                        << "a web to " << target << " from " << InPlane(from) << " through "
+                    ASSERT_FALSE(WentThrough(from, AimPoints(*target), *gate))
+                        << "a web to " << target->Name() << " from " << InPlane(from) << " through "
                         << gate->GetSceneObject().Name() << " at " << InPlane(gate->GetTransform().Position()) << " in "
                         << where();
             }
@@ -258,36 +271,39 @@ TEST_P(Storms, NoWebIsShotThroughAClosedGateNorHoldsThePlayerAgainstSteel) {
 
 TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
     Open();
-    std::vector<std::pair<std::string, Vec3>> platforms;
+    std::vector<Ref<SceneObject>> platforms;
     for (const auto platform : FindComponents<SerializedComponents::PlatformSerialized>())
-        platforms.emplace_back(platform->GetSceneObject().Name(), platform->GetTransform().Position());
+        platforms.emplace_back(platform->GetSceneObject());
     const Collider& body = *Player().connectedJoint->GetSceneObject().GetComponent<Collider>();
-    const Vec3 at = body.GetTransform().Position();
+    const Vec3 bodyAt = body.GetTransform().Position();
     const auto check = [&](const char* gates) {
         // At rest the springs carry the player's weight a whole unit below one platform, or half a unit below the
         // middle of two, and pull him straight up.
-        const auto below = [](Vec3 platform) { return platform + Axis::Down; };
+        const auto below = [](const SceneObject& platform) { return platform.GetTransform().Position() + Axis::Down; };
         // A closed gate refuses the shot that would join the second to the first.
-        const auto canShoot = [closed = ClosedGates()](Vec3 from, Vec3 target) {
-            return std::ranges::none_of(closed,
-                                        [&](const Ref<Collider> bar) { return WentThrough(from, target, *bar); });
+        const auto canShoot = [closed = ClosedGates()](Vec3 from, const SceneObject& target) {
+            return std::ranges::none_of(
+                closed, [&](const Ref<Collider> bar) { return WentThrough(from, AimPoints(target), *bar); });
         };
         // Two are held together if both are in view, which is some 23 high, and one can be shot from below the other.
         constexpr float FarthestPair = 20;
         std::vector<std::pair<std::string, Vec3>> rests;
         for (std::size_t i = 0; i < platforms.size(); ++i) {
-            const auto& [name, platform] = platforms[i];
-            rests.emplace_back(name, below(platform));
+            const SceneObject& platform = *platforms[i];
+            const Vec3 at = platform.GetTransform().Position();
+            rests.emplace_back(platform.Name(), below(platform));
             for (std::size_t j = i + 1; j < platforms.size(); ++j) {
-                const auto& [otherName, other] = platforms[j];
-                if (std::abs(platform.y - other.y) <= FarthestPair &&
+                const SceneObject& other = *platforms[j];
+                const Vec3 otherAt = other.GetTransform().Position();
+                if (std::abs(at.y - otherAt.y) <= FarthestPair &&
                     (canShoot(below(platform), other) || canShoot(below(other), platform)))
-                    rests.emplace_back(name + " and " + otherName, (platform + other) / 2.0f + Axis::Down * 0.5f);
+                    rests.emplace_back(platform.Name() + " and " + other.Name(),
+                                       (at + otherAt) / 2.0f + Axis::Down * 0.5f);
             }
         }
         for (const auto& [webs, rest] : rests) {
             ColliderShape resting = body.Shape();
-            resting.center += rest - at;
+            resting.center += rest - bodyAt;
             for (const Ref<Collider> solid : SolidScenery())
                 EXPECT_FALSE(RestsAgainst(resting, solid->Shape()))
                     << "with the gates " << gates << ", the webs to " << webs << " hold the player at " << InPlane(rest)

@@ -267,6 +267,23 @@ TEST_P(WebShot, AClosedGateRefusesAShotUntilItsLeverIsPulled) {
     EXPECT_EQ(Sprung().count("Beyond"), 1);
 }
 
+TEST_P(WebShot, AClosedGateRefusesAShotBehindAnOpenOneAndFromWithinItsBar) {
+    // The open gate's bar still stands, as it does until its hinge swings it away.
+    Load({Place("gate", "Open", -2, 6), Place("gate", "Closed", -2, 7.5f), Platform("Beyond", 0, 10)});
+    EntityNamed("Open").GetComponent<JointPlatformComp>().isOpen = true;
+    Tap("Beyond");
+    Wait(1);
+    EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right")) << "behind an open gate";
+
+    // The player's middle starts within the bar.
+    Load({Place("gate", "Closed", -2, 3.5f), Platform("Beyond", 0, 9)});
+    const Bounds bar = Find("Closed").GetComponentInChildren<BoxCollider>()->WorldBounds();
+    ASSERT_EQ(bar.ClosestPoint(PositionOf("Player")), PositionOf("Player"));
+    Tap("Beyond");
+    Wait(1);
+    EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right")) << "from within the bar";
+}
+
 TEST_P(WebShot, OnlyAClosedGateStopsAShotAndSteelThatNoGateOwnsDoesNot) {
     // Across the line from the player to the platform: a girder, a ledge, and a bar on the gates' layer that belongs
     // to no gate.

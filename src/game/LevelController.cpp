@@ -6,7 +6,6 @@
 #include "bridge/systems/LevelLoadingSystem.h"
 #include "bridge/systems/RawInputSystem.h"
 #include "bridge/systems/TriggerSystem.h"
-#include "game/authoring/Required.h"
 #include "game/camera/FollowerCameraSystem.h"
 #include "game/classic/ClassicSystems.h"
 #include "game/flow/PrototypeSystem.h"
@@ -25,12 +24,8 @@ using namespace Systems;
 using namespace Systems::GrapplingSystems;
 
 void LevelController::Fields(Host::FieldVisitor& visit) {
-    visit("templateReferences", templateReferences);
+    visit.Required("templateReferences", templateReferences);
     visit("GrapplingMode", GrapplingMode);
-}
-
-void LevelController::OnValidate() {
-    Require("templateReferences", templateReferences);
 }
 
 void LevelController::AddSystems() {

@@ -19,7 +19,6 @@ public:
     const LevelState& State() const { return levelState; }
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
 
 protected:
     void AddSystems() override;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "bridge/SceneObjectEntity.h"
 #include "game/Namespace.h"
+#include "game/mono/WebRendererMono.h"
 #include "host/content/Fields.h"
+#include "host/render/ParticleSystem.h"
 #include "host/scene/Behaviour.h"
 
 /// What the level controller injects into the systems.
@@ -27,19 +30,19 @@ struct LevelSettingsMono final : Host::Behaviour {
     void Fields(Host::FieldVisitor& visit) override { visit("levelSettings", levelSettings); }
 };
 
+/// The systems instantiate each of these, and use what its root carries: the popups are bound to entities.
 struct TemplateReferences final : Host::Behaviour {
     Ref<SceneObject> levelCompletePopupTemplate;
     Ref<SceneObject> levelFailedPopupTemplate;
-    /// Carries a `WebRendererMono`.
     Ref<SceneObject> webRendererTemplate;
     /// Shown where the player dies.
     Ref<SceneObject> enemyHitEffectTemplate;
 
     void Fields(Host::FieldVisitor& visit) override {
-        visit.Template("levelCompletePopupTemplate", levelCompletePopupTemplate);
-        visit.Template("levelFailedPopupTemplate", levelFailedPopupTemplate);
-        visit.Template("webRendererTemplate", webRendererTemplate);
-        visit.Template("enemyHitEffectTemplate", enemyHitEffectTemplate);
+        visit.Template<Bridge::SceneObjectEntity>("levelCompletePopupTemplate", levelCompletePopupTemplate);
+        visit.Template<Bridge::SceneObjectEntity>("levelFailedPopupTemplate", levelFailedPopupTemplate);
+        visit.Template<WebRendererMono>("webRendererTemplate", webRendererTemplate);
+        visit.Template<Host::ParticleSystem>("enemyHitEffectTemplate", enemyHitEffectTemplate);
     }
 };
 

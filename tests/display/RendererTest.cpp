@@ -91,3 +91,27 @@ TEST(RendererTest, ASurfaceThatCoversLinesHidesThemAlsoWhereTheyAreNearer) {
                           {{3.8f, 0, -3}, {255, 255, 255}},
                       });
 }
+
+TEST(RendererTest, LinesPassInFrontOfASurfaceUnderThemButNotOfWhatStandsBeforeIt) {
+    TestRun run;
+    Screen::Current() = {200, 200};
+    run.LoadObjects(R"(
+        {"name": "Camera", "position": [0, 0, -10], "components": {"Camera": {"fieldOfView": 60},
+            "Lighting": {"palette": {"sky": "#0000ff", "horizon": "#0000ff"}}}},
+        {"name": "Under", "scale": [8, 3, 1], "components": {
+            "MeshFilter": {"mesh": {"parts": [{"shape": "Panel"}]}},
+            "MeshRenderer": {"materials": [{"color": "#ff0000", "glow": 1}], "castsShadows": false,
+                             "underLines": true}}},
+        {"name": "Before", "position": [2.5, 0, -1], "scale": 2, "components": {
+            "MeshFilter": {"mesh": {"parts": [{"shape": "Panel"}]}},
+            "MeshRenderer": {"materials": [{"color": "#00ff00", "glow": 1}], "castsShadows": false}}},
+        {"name": "Line", "components": {"LineRenderer": {
+            "positions": [[-6, 0, 2], [6, 0, 2]], "startWidth": 0.3, "endWidth": 0.3}}})");
+    // The line is behind both panels, but shows across the one under it, and beside them.
+    ExpectColors(run, {
+                          {{-2, 0, 2}, {255, 255, 255}},
+                          {{-2, 1, 0}, {255, 0, 0}},
+                          {{2.5f, 0, -1}, {0, 255, 0}},
+                          {{5.5f, 0, 2}, {255, 255, 255}},
+                      });
+}

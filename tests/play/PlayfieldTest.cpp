@@ -10,6 +10,7 @@
 #include "host/input/Screen.h"
 #include "host/render/Camera.h"
 #include "host/render/SkinnedMeshRenderer.h"
+#include "host/ui/Image.h"
 #include "host/ui/Layout.h"
 #include "play/Levels.h"
 
@@ -80,11 +81,12 @@ struct Button {
     ScreenBox box;
 };
 
-/// What the level's own UI puts along the top.
+/// What the level's own UI puts along the top, but for a backdrop that taps pass through.
 std::vector<Button> TopButtons() {
     std::vector<Button> buttons;
     for (const auto& child : TestRun::Find("Hud").Children()) {
-        if (!child->ActiveInHierarchy())
+        const Ref<Image> image = child->GetComponent<Image>();
+        if (!child->ActiveInHierarchy() || (image && !image->blocksPointer))
             continue;
         const Placement placement = Layout::Of(*child);
         ScreenBox box;

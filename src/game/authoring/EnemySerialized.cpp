@@ -1,7 +1,6 @@
 #include "game/authoring/EnemySerialized.h"
 
 #include "bridge/authoring/AnimatorSerialized.h"
-#include "game/authoring/Required.h"
 #include "game/constants/AnimationConstants.h"
 #include "host/content/Fields.h"
 
@@ -9,14 +8,10 @@ namespace KorvanGame::SerializedComponents {
 
 void EnemySerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit("headRb", headRb);
+    visit.Required("headRb", headRb);
     visit("isLeftOrRight", isLeftOrRight);
     visit("leftTriggerObject", leftTriggerObject);
     visit("rightTriggerObject", rightTriggerObject);
-}
-
-void EnemySerialized::OnValidate() {
-    Require("headRb", headRb);
 }
 
 void EnemySerialized::AddComponent(Entity entity, Ecs::World&) {

@@ -16,7 +16,6 @@ public:
     Ref<SceneObject> leftTriggerObject, rightTriggerObject;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void AddComponent(Entity entity, Ecs::World& world) override;
 };
 

@@ -1,19 +1,13 @@
 #include "game/authoring/FinishSerialized.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 namespace KorvanGame::SerializedComponents {
 
 void FinishSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit("cameraLookAtTransform", cameraLookAtTransform);
-    visit("landingTransform", landingTransform);
-}
-
-void FinishSerialized::OnValidate() {
-    Require("cameraLookAtTransform", cameraLookAtTransform);
-    Require("landingTransform", landingTransform);
+    visit.Required("cameraLookAtTransform", cameraLookAtTransform);
+    visit.Required("landingTransform", landingTransform);
 }
 
 void FinishSerialized::AddComponent(Entity entity, Ecs::World&) {

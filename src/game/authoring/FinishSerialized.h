@@ -12,7 +12,6 @@ public:
     Ref<Transform> landingTransform;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void AddComponent(Entity entity, Ecs::World& world) override;
 };
 

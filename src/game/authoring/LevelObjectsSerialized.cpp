@@ -1,7 +1,6 @@
 #include "game/authoring/LevelObjectsSerialized.h"
 
 #include "bridge/authoring/AnimatorSerialized.h"
-#include "game/authoring/Required.h"
 #include "host/animation/Animator.h"
 #include "host/content/Fields.h"
 
@@ -10,11 +9,7 @@ namespace KorvanGame::SerializedComponents {
 void JointPlatformSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
     visit("pivotLocalPos", pivotLocalPos);
-    visit("gateObject", gateObject);
-}
-
-void JointPlatformSerialized::OnValidate() {
-    Require("gateObject", gateObject);
+    visit.Required("gateObject", gateObject);
 }
 
 void JointPlatformSerialized::AddComponent(Entity entity, Ecs::World&) {

@@ -18,7 +18,6 @@ public:
     Ref<SceneObject> gateObject;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void AddComponent(Entity entity, Ecs::World& world) override;
 };
 

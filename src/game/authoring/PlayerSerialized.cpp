@@ -1,6 +1,5 @@
 #include "game/authoring/PlayerSerialized.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 namespace KorvanGame::SerializedComponents {
@@ -14,20 +13,14 @@ Entity LiveEntityOf(Ref<Bridge::SceneObjectEntity> binding) {
 
 void PlayerSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit("spineRb", spineRb);
-    visit("leftHand", leftHand);
-    visit("rightHand", rightHand);
+    visit.Required("spineRb", spineRb);
+    visit.Required("leftHand", leftHand);
+    visit.Required("rightHand", rightHand);
     visit("leftHandPlatformObject", leftHandPlatformObject);
     visit("rightHandPlatformObject", rightHandPlatformObject);
-    visit("leftHandPlumber", leftHandPlumber);
-    visit("rightHandPlumber", rightHandPlumber);
+    visit.Required("leftHandPlumber", leftHandPlumber);
+    visit.Required("rightHandPlumber", rightHandPlumber);
     visit("headTransform", headTransform);
-}
-
-void PlayerSerialized::OnValidate() {
-    Require("spineRb", spineRb);
-    Require("leftHand", leftHand);
-    Require("rightHand", rightHand);
 }
 
 void PlayerSerialized::AddComponent(Entity entity, Ecs::World&) {

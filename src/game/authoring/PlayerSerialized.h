@@ -12,12 +12,11 @@ public:
     Ref<Transform> leftHand, rightHand;
     /// The platforms that the player hangs from at the start; optional.
     Ref<Bridge::SceneObjectEntity> leftHandPlatformObject, rightHandPlatformObject;
-    /// Only the grappling mode needs the tips.
+    /// The web tips, which a dropped web puts back in the hand in either mode.
     Ref<Transform> leftHandPlumber, rightHandPlumber;
     Ref<Transform> headTransform;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void AddComponent(Entity entity, Ecs::World& world) override;
 };
 

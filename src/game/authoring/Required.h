@@ -7,7 +7,8 @@
 
 namespace KorvanGame {
 
-/// For `OnValidate`: fails the load when content has left a reference unset that the game cannot do without.
+/// For `OnValidate`: fails the load when content has left a reference unset that the game cannot do without, given the
+/// other fields. One that is needed whatever they hold is named with `visit.Required` in the field list instead.
 template <class T>
 void Require(const char* fieldName, Host::Ref<T> reference) {
     if (!reference)

@@ -2,7 +2,6 @@
 
 #include "bridge/EntityExtensions.h"
 #include "bridge/systems/LevelLoadingSystem.h"
-#include "game/authoring/Required.h"
 #include "game/camera/CameraPositionAdjustmentSystem.h"
 #include "game/camera/FollowerCameraSystem.h"
 #include "host/input/Input.h"
@@ -56,11 +55,7 @@ private:
 };
 
 void CameraTestController::Fields(FieldVisitor& visit) {
-    visit("playerSceneObjectEntity", playerSceneObjectEntity);
-}
-
-void CameraTestController::OnValidate() {
-    Require("playerSceneObjectEntity", playerSceneObjectEntity);
+    visit.Required("playerSceneObjectEntity", playerSceneObjectEntity);
 }
 
 void CameraTestController::AddSystems() {

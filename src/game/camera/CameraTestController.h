@@ -12,7 +12,6 @@ public:
     Ref<Bridge::SceneObjectEntity> playerSceneObjectEntity;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
 
 private:
     class TestSystem;

@@ -20,6 +20,7 @@ inline constexpr std::string_view WebButton = "WebButton";
 inline constexpr std::string_view Scaffolding = "Scaffolding";
 inline constexpr std::string_view Enemy = "Enemy";
 inline constexpr std::string_view Ground = "Ground";
+inline constexpr std::string_view RagdollCatch = "RagdollCatch";
 
 /// Called, it gives the layer's index in the running engine's content, or -1 when that has no such layer.
 struct Index {
@@ -43,5 +44,6 @@ inline constexpr Index WebButtonLayer{WebButton};
 inline constexpr Index ScaffoldingLayer{Scaffolding};
 inline constexpr Index EnemyLayer{Enemy};
 inline constexpr Index GroundLayer{Ground};
+inline constexpr Index RagdollCatchLayer{RagdollCatch};
 
 } // namespace PhysicsLayers

@@ -2,7 +2,6 @@
 
 #include "bridge/systems/LevelLoadingSystem.h"
 #include "bridge/systems/RawInputSystem.h"
-#include "game/authoring/Required.h"
 #include "game/input/GestureSystems.h"
 #include "game/input/JoystickInputSystem.h"
 #include "host/content/Fields.h"
@@ -66,17 +65,10 @@ private:
 };
 
 void InputTestController::Fields(FieldVisitor& visit) {
-    visit("playerTransform", playerTransform);
-    visit("sensitivityIndicatorTransform", sensitivityIndicatorTransform);
-    visit("slideTransform", slideTransform);
-    visit("swipeText", swipeText);
-}
-
-void InputTestController::OnValidate() {
-    Require("playerTransform", playerTransform);
-    Require("sensitivityIndicatorTransform", sensitivityIndicatorTransform);
-    Require("slideTransform", slideTransform);
-    Require("swipeText", swipeText);
+    visit.Required("playerTransform", playerTransform);
+    visit.Required("sensitivityIndicatorTransform", sensitivityIndicatorTransform);
+    visit.Required("slideTransform", slideTransform);
+    visit.Required("swipeText", swipeText);
 }
 
 void InputTestController::AddSystems() {

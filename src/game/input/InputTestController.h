@@ -8,7 +8,6 @@
 class InputTestController final : public Bridge::EasyLevelController {
 public:
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
 
     /// Rises and faces the joystick's way.
     Host::Ref<Host::Transform> playerTransform;

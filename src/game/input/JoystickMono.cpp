@@ -9,14 +9,12 @@ namespace KorvanGame::inline Mono {
 
 void JoystickMono::Fields(Host::FieldVisitor& visit) {
     visit("knobContainerContainer", knobContainerContainer);
-    visit("knobContainer", knobContainer);
-    visit("knob", knob);
+    visit.Required("knobContainer", knobContainer);
+    visit.Required("knob", knob);
     visit("joystickType", joystickType);
 }
 
 void JoystickMono::OnValidate() {
-    Require("knobContainer", knobContainer);
-    Require("knob", knob);
     if (joystickType != JoystickType::Static)
         Require("knobContainerContainer", knobContainerContainer);
     if (knobContainer->SizeDelta().x <= 0)

@@ -1,6 +1,5 @@
 #include "game/mono/ActiveRagdollMono.h"
 
-#include "game/authoring/Required.h"
 #include "host/animation/Animator.h"
 #include "host/content/Fields.h"
 #include "host/physics/RigidBody.h"
@@ -46,8 +45,8 @@ void ActiveRagdollMono::Setup() {
 }
 
 void ActiveRagdollMono::Fields(FieldVisitor& visit) {
-    visit("referenceRoot", referenceRoot);
-    visit("ragdollRoot", ragdollRoot);
+    visit.Required("referenceRoot", referenceRoot);
+    visit.Required("ragdollRoot", ragdollRoot);
     visit("spring", spring);
     visit("maximumForce", maximumForce);
     visit("positionDamper", positionDamper);
@@ -55,8 +54,6 @@ void ActiveRagdollMono::Fields(FieldVisitor& visit) {
 }
 
 void ActiveRagdollMono::OnValidate() {
-    Require("referenceRoot", referenceRoot);
-    Require("ragdollRoot", ragdollRoot);
     JointDrive{spring, positionDamper, maximumForce}.OnValidate();
     if (rigidbodyDrag < 0)
         throw std::invalid_argument("rigidbodyDrag must not be negative");

@@ -1,18 +1,12 @@
 #include "game/mono/WebTipMono.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 namespace KorvanGame::inline Mono {
 
 void WebTipMono::Fields(Host::FieldVisitor& visit) {
-    visit("dart", dart);
-    visit("thread", thread);
-}
-
-void WebTipMono::OnValidate() {
-    Require("dart", dart);
-    Require("thread", thread);
+    visit.Required("dart", dart);
+    visit.Required("thread", thread);
 }
 
 void WebTipMono::LateUpdate() {

@@ -15,7 +15,6 @@ public:
     Ref<WebRendererMono> web;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
 
 private:
     void LateUpdate() override;

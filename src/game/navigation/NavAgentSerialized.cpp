@@ -1,6 +1,5 @@
 #include "game/navigation/NavAgentSerialized.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 namespace KorvanGame::SerializedComponents {
@@ -14,14 +13,10 @@ void NavAgentSerialized::AddComponent(Entity entity, Ecs::World&) {
 
 void NavAgentSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit("agent", agent);
+    visit.Required("agent", agent);
     visit("turningSpeed", turningSpeed);
     visit("stoppingDistance", stoppingDistance);
     visit("active", active);
-}
-
-void NavAgentSerialized::OnValidate() {
-    Require("agent", agent);
 }
 
 } // namespace KorvanGame::SerializedComponents

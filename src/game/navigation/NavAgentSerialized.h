@@ -10,7 +10,6 @@ class NavAgentSerialized final : public Bridge::SerializedComponent {
 public:
     void AddComponent(Entity entity, Ecs::World& world) override;
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
 
     Ref<Host::NavAgent> agent;
     float turningSpeed = 10;

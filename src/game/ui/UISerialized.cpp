@@ -1,6 +1,5 @@
 #include "game/ui/UISerialized.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 
 namespace KorvanGame::UI {
@@ -34,11 +33,7 @@ void ButtonSerialized::OnButtonClicked() {
 
 void PopupButtonSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit.Template("popupTemplate", popupTemplate);
-}
-
-void PopupButtonSerialized::OnValidate() {
-    Require("popupTemplate", popupTemplate);
+    visit.Template<PopupSerialized>("popupTemplate", popupTemplate);
 }
 
 void PopupButtonSerialized::AddComponent(Entity entity, Ecs::World&) {
@@ -47,21 +42,14 @@ void PopupButtonSerialized::AddComponent(Entity entity, Ecs::World&) {
 
 void ToggleSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit("knob", toggle.knob);
-    visit("knobContainer", toggle.knobContainer);
-    visit("barImage", toggle.barImage);
+    visit.Required("knob", toggle.knob);
+    visit.Required("knobContainer", toggle.knobContainer);
+    visit.Required("barImage", toggle.barImage);
     visit("barActiveColor", toggle.barActiveColor);
     visit("barInactiveColor", toggle.barInactiveColor);
-    visit("knobImage", toggle.knobImage);
+    visit.Required("knobImage", toggle.knobImage);
     visit("knobActiveSprite", toggle.knobActiveSprite);
     visit("knobInactiveSprite", toggle.knobInactiveSprite);
-}
-
-void ToggleSerialized::OnValidate() {
-    Require("knob", toggle.knob);
-    Require("knobContainer", toggle.knobContainer);
-    Require("barImage", toggle.barImage);
-    Require("knobImage", toggle.knobImage);
 }
 
 void TextSerialized::Fields(Host::FieldVisitor& visit) {

@@ -30,7 +30,6 @@ public:
     Ref<SceneObject> popupTemplate;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void AddComponent(Entity entity, Ecs::World& world) override;
 };
 
@@ -40,7 +39,6 @@ public:
     ToggleComp toggle;
 
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void AddComponent(Entity entity, Ecs::World&) override { entity.AddComponent<ToggleComp>() = toggle; }
 };
 

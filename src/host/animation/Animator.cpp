@@ -67,8 +67,10 @@ void Animator::UpdateAll() {
 
 void Animator::Awake() {
     properties = BindProperties();
-    if (controller && controller->ikPass)
+    if (controller && controller->ikPass) {
         ik.Bind(GetSceneObject());
+        ik.handRoom = controller->ikHandRoom;
+    }
 }
 
 void Animator::OnEnable() {

@@ -72,6 +72,7 @@ void AnimatorController::Read(const ContentValue& source) {
     FieldVisitor visit;
     visit("default", first);
     visit("ikPass", ikPass);
+    visit("ikHandRoom", ikHandRoom);
     visit("parameters", parameterTypes);
     visit("states", stateRecords);
     FieldReader().ReadMembers(source, visit.Visited());

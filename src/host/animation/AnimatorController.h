@@ -21,6 +21,7 @@ constexpr int StringToHash(std::string_view name) {
 ///     {
 ///         "default": "Idle",                     // else the first state
 ///         "ikPass": true,                        // else no `IKPassListener` is called
+///         "ikHandRoom": 0.5,                     // else 0: see `HumanoidIK::handRoom`
 ///         "parameters": {"Speed": "Float"},      // Float, Int, Bool or Trigger
 ///         "states": {
 ///             "Idle": {"length": 2, "loop": true, "tracks": {
@@ -74,6 +75,7 @@ public:
     std::vector<State> states;
     std::size_t defaultState = 0;
     bool ikPass = false;
+    float ikHandRoom = 0;
 
     void Read(const ContentValue& source);
     /// The index of the state whose name has that hash.

@@ -78,8 +78,10 @@ void HumanoidIK::Reach(const Arm& arm, const Goal& goal) {
     const Vec3 lowerArm = arm.hand->Position() - arm.lower->Position();
     const float upperLength = Length(upperArm);
     const float lowerLength = Length(lowerArm);
-    const Vec3 aim = Normalized(goal.position - shoulder);
-    const float reach = std::min(Distance(goal.position, shoulder), (upperLength + lowerLength) * MostStretch);
+    const float longest = (upperLength + lowerLength) * MostStretch;
+    const Vec3 held = HeldClear(shoulder, goal.position, longest);
+    const Vec3 aim = Normalized(held - shoulder);
+    const float reach = std::min(Distance(held, shoulder), longest);
     if (aim == Vec3(0) || reach == 0)
         return;
 
@@ -97,6 +99,20 @@ void HumanoidIK::Reach(const Arm& arm, const Goal& goal) {
     const Vec3 lowerAim = Inverse(upperTurn) * (aim * reach - elbow);
     Turn(*arm.lower, FromToRotation(lowerArm, lowerAim), goal.weight);
     Turn(*arm.upper, upperTurn, goal.weight);
+}
+
+Vec3 HumanoidIK::HeldClear(Vec3 shoulder, Vec3 goal, float longest) const {
+    const Vec3 aim = Normalized(goal - shoulder);
+    const float room = handRoom * Clamp01(-Dot(aim, spine->Up()));
+    if (room <= 0)
+        return goal;
+    // Across the body, toward the shoulder's own side.
+    const Vec3 side = spine->Right() * (Dot(shoulder - spine->Position(), spine->Right()) < 0 ? -1.0f : 1.0f);
+    const Vec3 hand = shoulder + aim * std::min(Distance(goal, shoulder), longest);
+    const float beside = Dot(hand - spine->Position(), side);
+    // Out to `room` on its own side; a hand whose goal lies across the body passes in front of it, without a jump.
+    const float push = beside >= 0 ? std::max(room - beside, 0.0f) : std::max(room + beside, 0.0f);
+    return hand + side * push;
 }
 
 void HumanoidIK::Turn(Transform& bone, Quat turn, float weight) {

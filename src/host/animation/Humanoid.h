@@ -53,6 +53,9 @@ public:
     Goal lookAt;
     /// The spine's share of the look; the head does the rest.
     float bodyWeight = 0;
+    /// How far from the spine's axis a hand that reaches down is held, such as 0.5, so that what it holds is seen to
+    /// leave the hand rather than the hips. The hand then misses its goal by up to that much sideways. 0 leaves it be.
+    float handRoom = 0;
 
     /// Raises an error when the spine, the head or a bone of an arm is missing.
     void Bind(SceneObject& root);
@@ -67,6 +70,8 @@ private:
 
     void Look();
     void Reach(const Arm& arm, const Goal& goal);
+    /// Where a hand that reaches for `goal` from `shoulder`, at most `longest` far, is held, given `handRoom`.
+    Vec3 HeldClear(Vec3 shoulder, Vec3 goal, float longest) const;
     /// Turns a bone in world space by that part of `turn`.
     void Turn(Transform& bone, Quat turn, float weight);
 

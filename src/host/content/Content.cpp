@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace Host {
 namespace {
@@ -15,6 +14,17 @@ namespace {
     if (user)
         user->Fail(problem);
     throw ContentError(problem);
+}
+
+bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    const std::filesystem::path relative = path.lexically_relative(folder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
+/// What stands after a NUL would go unread, since the parser takes it for the end.
+void RequireNoNul(std::string_view text, const std::string& path) {
+    if (const std::size_t nul = text.find('\0'); nul != text.npos)
+        throw ContentError(path + ": a NUL byte at offset " + std::to_string(nul) + "; content is text");
 }
 
 } // namespace
@@ -33,19 +43,37 @@ private:
     std::vector<std::string>& paths;
 };
 
+void Content::RequireInside(const std::string& path, const ContentValue* user) {
+    if (!user)
+        return;
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    const std::filesystem::path naming = std::filesystem::path(user->FileName()).lexically_normal();
+    if (normal.is_relative() ? IsWithin(normal, ".") : naming.is_absolute() && IsWithin(normal, naming.parent_path()))
+        return;
+    user->Fail(path + ": the path leaves the content folder");
+}
+
 Content& Content::Current() {
     return RunLocal<Content>();
 }
 
 std::unique_ptr<const ContentValue> Content::ReadFile(const std::string& path, const ContentValue* user) const {
+    RequireInside(path, user);
+    const std::filesystem::path place = std::filesystem::path(folder) / path;
+    std::error_code ignored;
     std::ifstream file;
     if (Exists(path))
-        file.open(std::filesystem::path(folder) / path, std::ios::binary);
+        file.open(place, std::ios::binary);
     if (!file.is_open())
         Fail(user, path + ": the file is missing or cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ContentValue::Parse(text.view(), path);
+    const std::uintmax_t size = std::filesystem::file_size(place, ignored);
+    if (size > MaxFileBytes)
+        Fail(user, path + ": " + std::to_string(size) + " bytes, more than the " + std::to_string(MaxFileBytes) +
+                       " that a content file may have");
+    std::string text(size, '\0');
+    text.resize(file.read(text.data(), static_cast<std::streamsize>(size)).gcount());
+    RequireNoNul(text, path);
+    return ContentValue::Parse(text, path);
 }
 
 SceneObject::List Content::ReadScene(const std::string& path) {

@@ -9,14 +9,24 @@
 
 namespace Host {
 
-/// The run's content files. A path is relative to the content folder, unless it is absolute.
+/// The run's content files. A path is relative to the content folder, unless it is absolute; one that content names
+/// must stay in that folder.
 /// Files are read once. Assets and the templates that fields name are shared. Every fault is a `ContentError`, and
 /// leaves nothing half read.
 class Content {
 public:
     using AssetMaker = std::shared_ptr<void> (*)(const ContentValue&);
 
+    /// Levels and templates are under 10 KB, and the benchmark's scene of 100,000 objects is about 9 MB. A file
+    /// beyond this is refused before it is read, since reading takes up to about 70 bytes for each byte of the file.
+    static constexpr std::uintmax_t MaxFileBytes = 16 << 20;
+
     static Content& Current();
+
+    /// A path that `user` names stays in the content folder, so that a file cannot reach what lies outside it. A file
+    /// that code opened by its absolute path, as a test or a tool may, can also name what lies beside it so. Without
+    /// a `user`, code names the path, and any will do.
+    static void RequireInside(const std::string& path, const ContentValue* user);
 
     std::string folder;
     ComponentTypes types;

@@ -4,11 +4,74 @@
 #include <nlohmann/json.hpp>
 
 namespace Host {
+namespace {
 
-/// Builds the tree of values from the parser's events.
+/// Everything that walks content is recursive.
+constexpr std::size_t MaxDepth = 100;
+
+[[noreturn]] void FailToParse(const std::string& fileName, const nlohmann::json::exception& error) {
+    // The library's message starts with its own error code, in brackets.
+    const std::string message = error.what();
+    throw ContentError(fileName + ": " + message.substr(message.find("] ") + 2));
+}
+
+/// The first pass over the text: how many elements each list and record has, in the order in which they open. So
+/// each is made at its size, where one that grew by doubling could hold twice the room that it needs.
+class SizeCounter final : public nlohmann::json::json_sax_t {
+public:
+    explicit SizeCounter(const std::string& fileName) : fileName(fileName) {}
+
+    bool null() override { return Count(); }
+    bool boolean(bool) override { return Count(); }
+    bool number_integer(number_integer_t) override { return Count(); }
+    bool number_unsigned(number_unsigned_t) override { return Count(); }
+    bool number_float(number_float_t, const string_t&) override { return Count(); }
+    bool string(string_t&) override { return Count(); }
+    bool binary(binary_t&) override { return false; }
+    bool key(string_t&) override { return true; }
+    bool start_object(std::size_t) override { return Open(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
+        FailToParse(fileName, error);
+    }
+
+    std::vector<std::uint32_t> sizes;
+
+private:
+    bool Count() {
+        if (!open.empty())
+            ++sizes[open.back()];
+        return true;
+    }
+
+    bool Open() {
+        Count();
+        if (open.size() == MaxDepth)
+            throw ContentError(fileName + ": nested too deeply");
+        open.push_back(sizes.size());
+        sizes.push_back(0);
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    const std::string& fileName;
+    std::vector<std::size_t> open;
+};
+
+} // namespace
+
+/// Builds the tree of values from the parser's events, once their sizes are counted.
 class ContentValue::Builder final : public nlohmann::json::json_sax_t {
 public:
-    Builder(ContentValue& root, const std::string& fileName) : root(root), fileName(fileName) {}
+    Builder(ContentValue& root, const std::string& fileName, const std::vector<std::uint32_t>& sizes)
+        : root(root), fileName(fileName), sizes(sizes) {}
 
     bool null() override { return Add(Kind::Null); }
     bool boolean(bool value) override { return Add(Kind::Bool, value); }
@@ -32,12 +95,10 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
-        // The library's message starts with its own error code, in brackets.
-        const std::string message = error.what();
-        throw ContentError(fileName + ": " + message.substr(message.find("] ") + 2));
+        FailToParse(fileName, error);
     }
 
-    /// Comes last, because values move while their lists grow.
+    /// Comes last, once every value stands where it stays.
     static void Link(ContentValue& value) {
         for (ContentValue& child : value.children) {
             child.parent = &value;
@@ -48,9 +109,6 @@ public:
     }
 
 private:
-    /// Everything that walks content is recursive.
-    static constexpr std::size_t MaxDepth = 100;
-
     ContentValue& Next(Kind kind) {
         ContentValue& value = open.empty() ? root : open.back()->children.emplace_back();
         value.kind = kind;
@@ -64,9 +122,9 @@ private:
     }
 
     bool Open(Kind kind) {
-        if (open.size() == MaxDepth)
-            throw ContentError(fileName + ": nested too deeply");
-        open.push_back(&Next(kind));
+        ContentValue& value = Next(kind);
+        value.children.reserve(sizes[opened++]);
+        open.push_back(&value);
         return true;
     }
 
@@ -77,13 +135,18 @@ private:
 
     ContentValue& root;
     const std::string& fileName;
+    const std::vector<std::uint32_t>& sizes;
+    std::size_t opened = 0;
     std::vector<ContentValue*> open;
     std::string nextKey;
 };
 
 std::unique_ptr<const ContentValue> ContentValue::Parse(std::string_view json, const std::string& fileName) {
+    SizeCounter counter(fileName);
+    nlohmann::json::sax_parse(json, &counter, nlohmann::json::input_format_t::json, /*strict=*/true,
+                              /*ignore_comments=*/true);
     auto root = std::make_unique<ContentValue>();
-    Builder builder(*root, fileName);
+    Builder builder(*root, fileName, counter.sizes);
     nlohmann::json::sax_parse(json, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
     Builder::Link(*root);

@@ -4,6 +4,7 @@
 #include "host/core/Ref.h"
 #include "host/math/Color.h"
 #include "host/math/Quaternion.h"
+#include "host/scene/SceneObject.h"
 
 #include <span>
 
@@ -23,6 +24,13 @@ struct Field {
     void (*repoint)(const CopyMap& copies, void* value);
     /// Whether the field may name a template: only one that code instantiates.
     bool takesTemplate;
+    /// Whether content must set it, since code follows it without a test.
+    bool required = false;
+    /// What a reference names; null for a field of another kind, and for one that is not required nor a template.
+    Object* (*target)(const void* value) = nullptr;
+    /// For a template: the type of what its root must carry, since code looks for it on every copy. Null for none.
+    const std::type_info* rootNeeds = nullptr;
+    bool (*rootCarries)(const SceneObject& root) = nullptr;
 
     /// Null when the field is of another type.
     template <class T>
@@ -50,12 +58,25 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value);
 
-    /// A field that code instantiates. It may name a template as well as an object of the file. Any other reference
-    /// to a template is refused, since a template never wakes and is never in the scene.
+    /// A reference that code follows without a test, so that content must set it.
     template <class T>
-    void Template(std::string_view name, Ref<T>& value) {
-        (*this)(name, value);
-        fields.back().takesTemplate = true;
+    void Required(std::string_view name, Ref<T>& value) {
+        Reference(name, value).required = true;
+    }
+
+    /// A field that code instantiates. It may name a template as well as an object of the file. Any other reference
+    /// to a template is refused, since a template never wakes and is never in the scene. An object whose copy would
+    /// copy it again is refused too, since the copies would never end.
+    /// With `Root`, content must set it, and the root of what it names must carry a `Root`: what code makes it for.
+    template <class Root = void>
+    void Template(std::string_view name, Ref<SceneObject>& value) {
+        Field& field = Reference(name, value);
+        field.takesTemplate = true;
+        if constexpr (!std::is_void_v<Root>) {
+            field.required = true;
+            field.rootNeeds = &typeid(Root);
+            field.rootCarries = [](const SceneObject& root) { return static_cast<bool>(root.GetComponent<Root>()); };
+        }
     }
 
     const std::vector<Field>& Visited() const { return fields; }
@@ -69,6 +90,15 @@ public:
     }
 
 private:
+    template <class T>
+    Field& Reference(std::string_view name, Ref<T>& value) {
+        (*this)(name, value);
+        fields.back().target = [](const void* reference) -> Object* {
+            return static_cast<const Ref<T>*>(reference)->Get();
+        };
+        return fields.back();
+    }
+
     std::vector<Field> fields;
 };
 
@@ -165,7 +195,8 @@ public:
         asset = std::static_pointer_cast<T>(ReadAsset(source, typeid(T), &MakeAsset<std::remove_const_t<T>>));
     }
 
-    /// Reads each member of a record into the field of its name. Fields without a member keep their values.
+    /// Reads each member of a record into the field of its name. Fields without a member keep their values; then
+    /// those that are required must be set.
     void ReadMembers(const ContentValue& source, const std::vector<Field>& fields) const;
 
     template <class T>
@@ -193,6 +224,8 @@ public:
     }
 
 private:
+    /// Refuses a required field that is unset, or a template whose root lacks what code makes it for.
+    static void CheckRequired(const ContentValue& source, const std::vector<Field>& fields);
     static std::size_t IndexOfName(const ContentValue& source, std::span<const char* const> names);
     static std::shared_ptr<void> ReadAsset(const ContentValue& source, const std::type_info& type,
                                            std::shared_ptr<void> (*make)(const ContentValue&));

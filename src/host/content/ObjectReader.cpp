@@ -1,6 +1,7 @@
 #include "host/content/ObjectReader.h"
 
 #include "host/content/Content.h"
+#include "host/content/CopyChain.h"
 #include "host/content/LayerReader.h"
 #include "host/content/ObjectScope.h"
 
@@ -101,8 +102,20 @@ void ObjectReader::ReadFields() {
         FieldReader(&scope).ReadMembers(*source, visit.Visited());
         component->SetEnabled(enabled);
     }
+    RefuseEndlessCopies();
     for (const auto& [component, source] : authored)
         FieldReader::Validate(*source, *component);
+}
+
+/// Only a field of this file can close a ring of copies: the rest came with templates, which cannot.
+void ObjectReader::RefuseEndlessCopies() const {
+    CopyChain chain(roots);
+    for (const auto& [component, source] : authored)
+        for (const Field& field : FieldVisitor::FieldsOf(*component))
+            if (auto* named = field.takesTemplate ? dynamic_cast<SceneObject*>(field.target(field.value)) : nullptr;
+                named && source->Find(field.name) && chain.ComesBackTo(*named, component->GetSceneObject()))
+                source->Fail(std::string(field.name) + " names \"" + named->Name() +
+                             "\", whose copy would copy it again, without end");
 }
 
 } // namespace Host

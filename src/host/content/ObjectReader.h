@@ -22,6 +22,7 @@ private:
     void Describe(SceneObject& object, const ContentValue& source);
     void DescribeComponents(SceneObject& object, const ContentValue& source);
     void ReadFields();
+    void RefuseEndlessCopies() const;
 
     SceneObject::List roots;
     std::vector<AuthoredComponent> authored;

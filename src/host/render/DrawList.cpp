@@ -4,6 +4,8 @@
 #include "host/render/Camera.h"
 #include "host/scene/Transform.h"
 
+#include <algorithm>
+
 namespace Host {
 namespace {
 
@@ -53,9 +55,14 @@ void DrawList::AddFan(std::span<const Vec3> corners, Color color) {
             flatTriangles.push_back({corner, color});
 }
 
+bool DrawList::HasUnderLines() const {
+    return std::ranges::any_of(meshes, [](const MeshDraw& draw) { return draw.inView && draw.underLines; });
+}
+
 int DrawList::DrawCallCount() const {
     const int sky = 1;
-    int count = sky + !flatTriangles.empty() + !debugLines.empty() + ui.DrawCallCount();
+    const int flatPasses = flatTriangles.empty() ? 0 : 1 + HasUnderLines();
+    int count = sky + flatPasses + !debugLines.empty() + ui.DrawCallCount();
     for (const MeshDraw& draw : meshes)
         count += PassCount(draw);
     return count;
@@ -63,7 +70,8 @@ int DrawList::DrawCallCount() const {
 
 int DrawList::TriangleCount() const {
     const int sky = 1;
-    int count = sky + static_cast<int>(flatTriangles.size()) / 3 + ui.TriangleCount();
+    const int flatPasses = 1 + HasUnderLines();
+    int count = sky + flatPasses * static_cast<int>(flatTriangles.size()) / 3 + ui.TriangleCount();
     for (const MeshDraw& draw : meshes)
         count += PassCount(draw) * draw.mesh->subMeshes[draw.subMesh].count / 3;
     return count;

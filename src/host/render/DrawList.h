@@ -26,6 +26,8 @@ struct MeshDraw {
     bool castsShadow = true;
     /// Drawn after the flat triangles, which then pass behind it whatever their depth. Always opaque.
     bool coversLines = false;
+    /// Marks its pixels, where the flat triangles are then drawn again whatever their depth. Always opaque.
+    bool underLines = false;
     /// False for what is listed for its shadow alone.
     bool inView = true;
 
@@ -69,6 +71,8 @@ struct DrawList {
     /// `corners` go round a flat shape whose every corner can be seen from the first.
     void AddFan(std::span<const Vec3> corners, Color color);
 
+    /// Whether a draw in view lies under the flat triangles, which are then drawn twice.
+    bool HasUnderLines() const;
     /// What drawing the list takes, in all passes.
     int DrawCallCount() const;
     int TriangleCount() const;

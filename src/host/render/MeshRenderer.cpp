@@ -24,13 +24,17 @@ void SurfaceRenderer::Fields(FieldVisitor& visit) {
     visit("materials", materials);
     visit("castsShadows", castsShadows);
     visit("coversLines", coversLines);
+    visit("underLines", underLines);
 }
 
 void SurfaceRenderer::OnValidate() {
     if (std::ranges::count(materials, nullptr) > 0)
         throw std::invalid_argument("a material must not be null");
-    if (coversLines && std::ranges::any_of(materials, [](const auto& material) { return material->color.color.a < 1; }))
-        throw std::invalid_argument("only an opaque surface can cover lines");
+    if (coversLines && underLines)
+        throw std::invalid_argument("a surface cannot both cover lines and lie under them");
+    if ((coversLines || underLines) &&
+        std::ranges::any_of(materials, [](const auto& material) { return material->color.color.a < 1; }))
+        throw std::invalid_argument("only an opaque surface can cover lines or lie under them");
 }
 
 bool SurfaceRenderer::AddSubMeshes(DrawList& list, const std::shared_ptr<const Mesh>& mesh, const Bounds& bounds,
@@ -38,7 +42,7 @@ bool SurfaceRenderer::AddSubMeshes(DrawList& list, const std::shared_ptr<const M
     const std::size_t before = list.meshes.size();
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh)
         list.Add({mesh, subMesh, GetTransform().LocalToWorld(), *MaterialFor(subMesh), GetSceneObject().Layer(),
-                  firstBone, castsShadows, coversLines},
+                  firstBone, castsShadows, coversLines, underLines},
                  bounds);
     return list.meshes.size() > before;
 }

@@ -27,6 +27,9 @@ public:
     /// Lines and particles pass behind it wherever both are seen, also where they are nearer the camera: so that a
     /// web never seems to cross a blade unharmed. Its materials must be opaque.
     bool coversLines = false;
+    /// Lines and particles pass in front of it wherever both are seen, also where they are farther from the camera: so
+    /// that a web that crosses a girder is seen to pass before it rather than through it. Its materials must be opaque.
+    bool underLines = false;
 
     /// Sub-meshes past the last material take that one. Without any they take a plain white one.
     std::shared_ptr<const Material> MaterialFor(int subMesh) const;

@@ -66,6 +66,7 @@ TEST(PhysicsLayers, NameEveryLayerOfTheContentInItsPlace) {
         PhysicsLayers::ScaffoldingLayer,
         PhysicsLayers::EnemyLayer,
         PhysicsLayers::GroundLayer,
+        PhysicsLayers::RagdollCatchLayer,
     };
     for (int index = 0; const PhysicsLayers::Index& layer : layers)
         EXPECT_EQ(layer(), index++) << layer.name;

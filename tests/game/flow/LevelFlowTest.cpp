@@ -107,6 +107,15 @@ TEST_F(LevelFlow, ALevelThatCannotBeLoadedIsOneErrorAndTheGameGoesOn) {
     EXPECT_EQ(OpenScenePath(), "1");
 }
 
+TEST_F(LevelFlow, AListThatNamesALevelOutsideTheContentFolderIsRefused) {
+    UseLevels(1);
+    folder.Write("resources/DefLevelList.json", R"({"levels": ["0", "../../../../etc/hostname"]})");
+    Boot();
+    EXPECT_THAT(TakeErrors(),
+                testing::Contains(testing::HasSubstr(
+                    "resources/DefLevelList.json: levels[1]: ../../../../etc/hostname: the path leaves")));
+}
+
 TEST(Vibration, IsOnOnlyWithADeviceAndTheSettingAndNeverOnAndroid) {
     struct Case {
         bool device, setting;

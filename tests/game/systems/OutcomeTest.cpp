@@ -194,7 +194,10 @@ TEST_P(Outcome, ALevelWithALeverAGateAndAnEnemyIsWon) {
 TEST(LevelContent, AMissingPlayerOrClosingViewIsReportedWhenTheLevelWakes) {
     GameRun run;
     const std::string level = R"({"template": "templates/finish.json"},
-        {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {}}})";
+        {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {
+            "levelCompletePopupTemplate": "templates/level-complete-popup.json",
+            "levelFailedPopupTemplate": "templates/level-failed-popup.json",
+            "webRendererTemplate": "templates/web.json", "enemyHitEffectTemplate": "templates/hit-effect.json"}}})";
     run.LoadObjects(level);
     EXPECT_THAT(run.TakeErrors(), ElementsAre(testing::HasSubstr("needs a player")));
     run.LoadObjects(level + R"(, {"template": "templates/player.json"})");

@@ -31,7 +31,8 @@ struct GameUITest : testing::Test, GameRun {
             {"name": "Stone", "position": [9, 0, 0], "components": {"RigidBody": {}}},
             {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {
                 "levelCompletePopupTemplate": "templates/level-complete-popup.json",
-                "levelFailedPopupTemplate": "templates/level-failed-popup.json"}}})"));
+                "levelFailedPopupTemplate": "templates/level-failed-popup.json",
+                "webRendererTemplate": "templates/web.json", "enemyHitEffectTemplate": "templates/hit-effect.json"}}})"));
         Step();
     }
 
@@ -189,7 +190,8 @@ TEST_F(GameUITest, ALevelLoadedDuringAPauseRuns) {
 TEST_F(GameUITest, TheOutcomePopupsCannotBeClosedAndLeadOn) {
     const std::string content = folder.Path() + "/content";
     std::filesystem::copy(Content::Current().folder, content, std::filesystem::copy_options::recursive);
-    folder.Write("content/resources/DefLevelList.json", R"({"levels": ["../scene.json"]})");
+    std::filesystem::copy_file(folder.Path() + "/scene.json", content + "/scene.json");
+    folder.Write("content/resources/DefLevelList.json", R"({"levels": ["scene.json"]})");
     Content::Current().folder = content;
     CustomSceneManager::LoadLastUnlockedLevel();
     Wait(0.2f);

@@ -24,9 +24,9 @@ struct Reacher : Behaviour, IKPassListener {
 
 /// The right shoulder is at (1, 0, 0); the arm, 3 and 4 long, lies along x.
 struct HumanoidTest : testing::Test, TestRun {
-    HumanoidTest() {
-        LoadObjects(
-            R"({"name": "Doll", "components": {"Animator": {"controller": {"ikPass": true, "states": {"A": {}}}}},
+    explicit HumanoidTest(float handRoom = 0) {
+        LoadObjects(R"({"name": "Doll", "components": {"Animator": {"controller": {"ikPass": true, "ikHandRoom": )" +
+                    std::to_string(handRoom) + R"(, "states": {"A": {}}}}},
             "children": [{"name": "Spine", "children": [{"name": "Head"},
                 {"name": "LeftUpperArm", "children": [{"name": "LeftLowerArm", "children": [{"name": "LeftHand"}]}]},
                 {"name": "RightUpperArm", "position": [1, 0, 0], "children": [
@@ -46,6 +46,11 @@ struct HumanoidTest : testing::Test, TestRun {
     static Vec3 Hand() { return Bone(HumanBone::RightHand)->Position(); }
 
     Ref<Reacher> reacher;
+};
+
+/// Holds a hand that reaches down at least 2 beside the spine.
+struct HandRoomTest : HumanoidTest {
+    HandRoomTest() : HumanoidTest(2) {}
 };
 
 } // namespace
@@ -83,4 +88,17 @@ TEST_F(HumanoidTest, WeightsBlendFromThePoseAndNeverAddUpOverFrames) {
     Reach({1, 100, 0}, 0);
     EXPECT_THAT(Hand(), Near(Vec3(8, 0, 0)));
     EXPECT_FALSE(Bone(HumanBone::Hips));
+}
+
+TEST_F(HandRoomTest, AHandThatReachesDownIsHeldBesideTheBody) {
+    Reach({0, -5, 0}, 1);
+    EXPECT_THAT(Hand(), Near(Vec3(2 * 5 / std::sqrt(26.0f), -5, 0), 0.01f)) << "out on its own side, as far down";
+    Reach({1.5f, -5, 0}, 1);
+    EXPECT_NEAR(Hand().x, 1.99f, 0.01f) << "out to the room that its slope leaves, also from a goal already aside";
+    Reach({-4, -3, 0}, 1);
+    EXPECT_THAT(Hand(), Near(Vec3(-4, -3, 0), 0.002f)) << "a goal well across the body is reached in front of it";
+    Reach({-0.4f, -5, 0}, 1);
+    EXPECT_GT(Hand().x, 1) << "one just across it is still held out on the hand's side";
+    Reach({6, 0, 0}, 1);
+    EXPECT_THAT(Hand(), Near(Vec3(6, 0, 0), 0.002f)) << "a level reach is left be";
 }

@@ -54,8 +54,19 @@ struct Gadget : Behaviour {
     }
 };
 
+/// Follows both of its references without a test.
+struct Crane : Behaviour {
+    Ref<Transform> hook;
+    Ref<SceneObject> builds;
+
+    void Fields(FieldVisitor& visit) override {
+        visit.Required("hook", hook);
+        visit.Template<Gadget>("builds", builds);
+    }
+};
+
 struct ContentTest : testing::Test, TestRun {
-    ContentTest() : TestRun([](ComponentTypes& types) { types.Add<Gadget>(); }) {
+    ContentTest() : TestRun([](ComponentTypes& types) { types.Add<Gadget, Crane>(); }) {
         Content::Current().folder = folder.Path();
         folder.Write("paints.json", R"({"red": {"color": "#ff000080"}})");
         folder.Write("loop.json", R"({"name": "Loop", "children": [{"template": "loop.json"}]})");
@@ -149,6 +160,14 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
          R"(loop.json: "Loop".children["loop.json"].template: loop.json contains itself)"},
         {R"({"name": "Bad",)", "scene.json: parse error at line 2"},
         {std::string(5000, '['), "scene.json: nested too deeply"},
+        {R"({"name": "Bad", "components": {"Crane": {"builds": "toy.json"}}})", "Crane: hook must be set"},
+        {R"({"name": "Bad", "components": {"Crane": {"hook": ".", "builds": null}}})", "Crane: builds must be set"},
+        {R"({"name": "Bad", "components": {"Crane": {"hook": ".", "builds": "Bad"}}})",
+         R"(Crane: builds names "Bad", which has no Gadget at its root)"},
+        {R"({"template": "../../../../etc/hostname"})",
+         R"(.template: ../../../../etc/hostname: the path leaves the content folder)"},
+        {R"({"template": "/etc/hostname"})", "/etc/hostname: the path leaves the content folder"},
+        {gadget(R"("paint": "../paints.json#red")"), "../paints.json: the path leaves the content folder"},
     };
     LoadObjects(R"({"name": "Open"})");
     for (const auto& [objects, message] : cases) {
@@ -156,6 +175,50 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".json: "), HasSubstr(message))));
         EXPECT_TRUE(FindObject("Open") && Scene::Current().Roots().size() == 1);
     }
+}
+
+TEST_F(ContentTest, AFieldThatNamesWhatItsCopyWouldCopyAgainIsRefused) {
+    folder.Write("selfish.json", R"({"name": "Selfish", "components": {"Gadget": {"spawns": "."}}})");
+    folder.Write("kit.json", R"({"name": "Kit", "components": {"Gadget": {"spawns": "Part"}},
+                                 "children": [{"name": "Part"}]})");
+    const auto spawning = [](const std::string& name, const std::string& spawns, const std::string& more = "") {
+        return R"({"name": ")" + name + R"(", "components": {"Gadget": {"spawns": ")" + spawns + R"("}})" + more + "}";
+    };
+    const std::pair<std::string, std::string> refused[] = {
+        {spawning("Bad", "."), R"(objects["Bad"].components.Gadget: spawns names "Bad", whose copy would copy it)"},
+        {R"({"name": "Bad", "children": [)" + spawning("Kid", "Bad") + "]}", R"(spawns names "Bad", whose copy)"},
+        {spawning("Bad", "B") + ", " + spawning("B", "C") + ", " + spawning("C", "Bad"),
+         R"(objects["Bad"].components.Gadget: spawns names "B", whose copy)"},
+        {R"({"template": "selfish.json"})", R"(selfish.json: "Selfish".components.Gadget: spawns names "Selfish")"},
+        // The template's own field names only what is below its root, until the file makes that name the root.
+        {R"({"template": "kit.json", "overrides": {"Part": {"components": {"Gadget": {"spawns": "Kit"}}}}})",
+         R"(overrides.Part.components.Gadget: spawns names "Kit", whose copy)"},
+    };
+    LoadObjects(R"({"name": "Open"})");
+    for (const auto& [objects, message] : refused) {
+        SCOPED_TRACE(objects);
+        EXPECT_FALSE(LoadObjects(objects));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+    }
+    // Copies of copies that end.
+    EXPECT_TRUE(LoadObjects(spawning("A", "B") + ", " + spawning("B", "C") + ", " + spawning("C", "toy.json") + ", " +
+                            spawning("D", "Kid", R"(, "children": [{"name": "Kid"}])") + ", " +
+                            R"({"template": "kit.json"})"));
+    EXPECT_EQ(GadgetOn("A").spawns.Get(), &Find("B"));
+}
+
+TEST_F(ContentTest, AFileIsReadToItsEndAndNotPastItsSizeLimit) {
+    folder.Write("nul.json", std::string(R"({"objects": []})") + '\0' + "garbage");
+    folder.Write("nul-template.json", std::string(R"({"name": "Nul12345"})") + '\0' + "garbage");
+    folder.Write("huge.json", std::string(Content::MaxFileBytes + 1, ' '));
+    LoadObjects(R"({"name": "Open"})");
+    EXPECT_FALSE(engine->LoadScene("nul.json"));
+    EXPECT_FALSE(LoadObjects(R"({"template": "nul-template.json"})"));
+    EXPECT_FALSE(LoadObjects(R"({"template": "huge.json"})"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nul.json: a NUL byte at offset 15"),
+                                          HasSubstr("nul-template.json: a NUL byte at offset 20"),
+                                          HasSubstr("huge.json: 16777217 bytes, more than the 16777216")));
+    EXPECT_TRUE(FindObject("Open"));
 }
 
 TEST_F(ContentTest, ContentThatGrowsBeyondAnyLevelIsRefusedBeforeItIsBuilt) {

@@ -1,5 +1,8 @@
+#include "host/content/Content.h"
 #include "host/core/Time.h"
 #include "host/physics/PhysicsFixture.h"
+
+#include <fstream>
 
 using namespace Host;
 
@@ -10,13 +13,18 @@ constexpr JointDrive Tuned{.positionSpring = 100, .positionDamper = 4, .maximumF
 struct RagdollTest : PhysicsFixture {
     /// A player whose root, high above the floor, carries the pin of a driven ragdoll.
     void Load() {
+        // A template of the test's own, beside its scene, since content names nothing outside the content folder.
+        std::ifstream fixture(Content::Current().folder + "/../tests/host/physics/ragdoll.json");
+        const std::string ragdoll =
+            folder.Write("ragdoll.json", std::string(std::istreambuf_iterator<char>(fixture), {}));
         ASSERT_TRUE(LoadObjects(Floor + R"(
             {"name": "Zone", "position": [0, 9, 0], "components": {"BoxCollider": {"isTrigger": true}, "Witness": {}}},
             {"name": "Root", "layer": "Player", "position": [0, 11.15, 0], "components": {
                 "RigidBody": {"isKinematic": true, "freezePosition": "z", "freezeRotation": "xy"},
                 "CapsuleCollider": {"center": [0, -0.25, 0], "radius": 0.4, "height": 1.8}},
              "children": [{"name": "Pin", "position": [0, -0.43, 0], "components": {"RigidBody": {"isKinematic": true}}}]},
-            {"template": "../tests/host/physics/ragdoll.json", "position": [0, 10, 0],
+            {"template": ")" + ragdoll +
+                                R"(", "position": [0, 10, 0],
              "overrides": {"Hips": {"components": {"FixedJoint": {"connectedBody": "Pin"}}}}})"));
         joints = FindComponents<ConfigurableJoint>();
         sockets.clear();

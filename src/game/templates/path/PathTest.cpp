@@ -1,6 +1,5 @@
 #include "game/templates/path/PathTest.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 #include "host/input/Input.h"
 #include "host/render/Camera.h"
@@ -22,13 +21,9 @@ void Mark(const PathWalker& walker, Color color) {
 } // namespace
 
 void PathTest::Fields(FieldVisitor& visit) {
-    visit("path", path);
+    visit.Required("path", path);
     visit("movementDistance", movementDistance);
     visit("moveBackDistance", moveBackDistance);
-}
-
-void PathTest::OnValidate() {
-    Require("path", path);
 }
 
 void PathTest::OnDrawGizmos() {

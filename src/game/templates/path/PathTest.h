@@ -9,7 +9,6 @@ namespace KorvanGame::Templates::Path {
 class PathTest final : public Host::Behaviour {
 public:
     void Fields(Host::FieldVisitor& visit) override;
-    void OnValidate() override;
     void OnDrawGizmos() override;
 
     Host::Ref<Path> path;

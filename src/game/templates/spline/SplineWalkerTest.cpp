@@ -1,6 +1,5 @@
 #include "game/templates/spline/SplineWalkerTest.h"
 
-#include "game/authoring/Required.h"
 #include "host/content/Fields.h"
 #include "host/core/Log.h"
 #include "host/render/Gizmos.h"
@@ -10,13 +9,12 @@ using namespace Host;
 namespace KorvanGame::Templates::Spline {
 
 void SplineWalkerTest::Fields(FieldVisitor& visit) {
-    visit("bezierSpline", bezierSpline);
+    visit.Required("bezierSpline", bezierSpline);
     visit("nSteps", nSteps);
     visit("currentStep", currentStep);
 }
 
 void SplineWalkerTest::OnValidate() {
-    Require("bezierSpline", bezierSpline);
     if (nSteps > MaxSteps)
         throw std::invalid_argument("nSteps must be at most " + std::to_string(MaxSteps));
 }

@@ -12,6 +12,16 @@ void FlatPass::DrawTriangles(const DrawList& list) {
     program.Use();
     program.Set("worldToClip", list.cameraView.worldToClip);
     Draw(GL_TRIANGLES, list.flatTriangles);
+    if (!list.HasUnderLines())
+        return;
+    // Again where they were hidden, but by a surface that they pass in front of.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, Gl::UnderLinesMark, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDepthFunc(GL_GREATER);
+    Draw(GL_TRIANGLES, list.flatTriangles);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void FlatPass::DrawDebugLines(const DrawList& list) {

@@ -31,6 +31,9 @@ using Texture = Name<glGenTextures, glDeleteTextures>;
 using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
 using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
 
+/// The stencil of a pixel whose surface lines pass in front of (`MeshDraw::underLines`); 0 elsewhere.
+constexpr GLint UnderLinesMark = 1;
+
 class Program {
 public:
     /// The sources come without their version and precision lines. Raises an error with the compiler's complaint.

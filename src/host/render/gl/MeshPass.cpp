@@ -69,7 +69,11 @@ void MeshPass::Draw(const DrawList& list) {
     litProgram.Set("shade", atmosphere.palette.shade);
     litProgram.Set("haze", atmosphere.haze);
 
+    // Each opaque draw leaves its mark where it is seen: 1 under lines, else 0.
+    glEnable(GL_STENCIL_TEST);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawLit(list, true, false);
+    glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_FALSE);
     DrawSky(list);
     glEnable(GL_BLEND);
@@ -99,6 +103,7 @@ void MeshPass::DrawLit(const DrawList& list, bool opaque, bool covering) {
     for (const MeshDraw& draw : list.meshes) {
         if (!draw.inView || draw.IsOpaque() != opaque || draw.coversLines != covering)
             continue;
+        glStencilFunc(GL_ALWAYS, draw.underLines ? Gl::UnderLinesMark : 0, 0xff);
         litProgram.Set("materialColor", draw.material.color.In(list.atmosphere.palette));
         litProgram.Set("glossAndGlow", Vec2(draw.material.gloss, draw.material.glow));
         DrawMesh(litProgram, list, draw);

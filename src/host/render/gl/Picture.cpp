@@ -19,7 +19,8 @@ constexpr int SampleCount = 4;
 Picture::Picture(glm::ivec2 size) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
     Attach(samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, SampleCount);
-    Attach(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, SampleCount);
+    // The stencil marks what lines pass in front of.
+    Attach(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, SampleCount);
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     Attach(pixels, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
 }
@@ -27,7 +28,8 @@ Picture::Picture(glm::ivec2 size) : size(size) {
 void Picture::Begin() const {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled);
     glViewport(0, 0, size.x, size.y);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xff);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 void Picture::Resolve() const {

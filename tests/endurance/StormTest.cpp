@@ -258,7 +258,7 @@ TEST_P(Storms, NoWebIsShotThroughAClosedGateNorHoldsThePlayerAgainstSteel) {
                 allCrossing += Time::Now() - before;
             crossed = crossed || across;
             longestCrossing = std::max(longestCrossing, crossing.Of(across));
-            const std::string pin = isPlaying ? Pin(scenery) : "";
+            const std::string pin = isPlaying ? Pin(SteelInThePlayersWay()) : "";
             ASSERT_LE(pinned.Of(!pin.empty()), 1)
                 << "pinned at " << InPlane(PositionOf("Player")) << " " << pin << " in " << where();
         }
@@ -304,7 +304,7 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
         for (const auto& [webs, rest] : rests) {
             ColliderShape resting = body.Shape();
             resting.center += rest - bodyAt;
-            for (const Ref<Collider> solid : SolidScenery())
+            for (const Ref<Collider> solid : SteelInThePlayersWay())
                 EXPECT_FALSE(RestsAgainst(resting, solid->Shape()))
                     << "with the gates " << gates << ", the webs to " << webs << " hold the player at " << InPlane(rest)
                     << " against " << solid->GetSceneObject().Name() << " at "

@@ -280,10 +280,12 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
         // At rest the springs carry the player's weight a whole unit below one platform, or half a unit below the
         // middle of two, and pull him straight up.
         const auto below = [](const SceneObject& platform) { return platform.GetTransform().Position() + Axis::Down; };
-        // A closed gate refuses the shot that would join the second to the first.
+        // A closed gate refuses the shot that would join the second to the first; double doors refuse it together.
         const auto canShoot = [closed = ClosedGates()](Vec3 from, const SceneObject& target) {
-            return std::ranges::none_of(
-                closed, [&](const Ref<Collider> bar) { return WentThrough(from, AimPoints(target), *bar); });
+            return std::ranges::any_of(AimPoints(target), [&](Vec3 point) {
+                return std::ranges::none_of(closed,
+                                            [&](const Ref<Collider> bar) { return Depth(from, point, 0, *bar) > 0; });
+            });
         };
         // Two are held together if both are in view, which is some 23 high, and one can be shot from below the other.
         constexpr float FarthestPair = 20;

@@ -4,6 +4,7 @@
 #include "game/components/LevelObjectComps.h"
 #include "game/constants/PhysicsLayers.h"
 #include "host/physics/Separation.h"
+#include "host/scene/Layers.h"
 #include "host/scene/Scene.h"
 
 using namespace Host;
@@ -26,6 +27,13 @@ std::vector<Ref<Collider>> SolidScenery() {
             solid.Contains(collider.GetSceneObject().Layer()) && !(isGate && IsOpenGate(collider)))
             found.emplace_back(collider);
     });
+    return found;
+}
+
+std::vector<Ref<Collider>> SteelInThePlayersWay() {
+    const LayerMask met = Layers::Meets(PhysicsLayers::PlayerLayer());
+    std::vector<Ref<Collider>> found = SolidScenery();
+    std::erase_if(found, [&](const Ref<Collider> solid) { return !met.Contains(solid->GetSceneObject().Layer()); });
     return found;
 }
 

@@ -8,6 +8,10 @@
 /// ground and the unseen walls beside the tower are left out: no web hangs near them.
 std::vector<Host::Ref<Host::Collider>> SolidScenery();
 
+/// The solid scenery that the player's body meets, and so the only steel that his webs can press him against: girders
+/// and ledges that stand back from him let him pass in front.
+std::vector<Host::Ref<Host::Collider>> SteelInThePlayersWay();
+
 /// How deep the straight ribbon from `start` to `end`, `width` wide, lies in `collider`; negative when it stays clear.
 float Depth(Host::Vec3 start, Host::Vec3 end, float width, const Host::Collider& collider);
 

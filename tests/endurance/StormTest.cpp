@@ -4,9 +4,12 @@
 #include "endurance/Seed.h"
 #include "game/SmallLevel.h"
 #include "game/SystemGroups.h"
+#include "game/authoring/EnemySerialized.h"
 #include "game/authoring/LevelObjectsSerialized.h"
+#include "game/components/EnemyComp.h"
+#include "game/components/EntityOfCollider.h"
+#include "game/constants/PhysicsLayers.h"
 #include "game/ui/UISerialized.h"
-#include "game/web/Aim.h"
 #include "host/core/Time.h"
 #include "host/physics/Physics.h"
 #include "lib/data/DataManager.h"
@@ -121,6 +124,73 @@ std::string Pin(const std::vector<Ref<Collider>>& scenery) {
     return "";
 }
 
+/// The bars of the gates that are closed, also of those that no lever opens.
+std::vector<Ref<Collider>> ClosedGates() {
+    std::vector<Ref<Collider>> gates = SolidScenery();
+    std::erase_if(gates, [](const Ref<Collider> bar) { return !EntityOf(bar).IsAlive(); });
+    return gates;
+}
+
+/// Where the aim may have hit the target: the middle and the corners, in the play plane, of its colliders that the aim
+/// looks for.
+std::vector<Vec3> AimPoints(const SceneObject& target) {
+    const LayerMask aimed = LayerMask::Of({PhysicsLayers::Platform, PhysicsLayers::WebButton, PhysicsLayers::Enemy});
+    std::optional<Bounds> all;
+    for (const Ref<Collider> collider : target.GetComponentsInChildren<Collider>())
+        if (aimed.Contains(collider->GetSceneObject().Layer())) {
+            const Bounds bounds = collider->WorldBounds();
+            all = all ? Bounds::FromCorners(glm::min(all->Min(), bounds.Min()), glm::max(all->Max(), bounds.Max()))
+                      : bounds;
+        }
+    const Vec3 middle(all->center.x, all->center.y, 0), reach(all->extents.x, all->extents.y, 0);
+    return {middle, middle + reach, middle - reach, middle + Vec3(reach.x, -reach.y, 0),
+            middle + Vec3(-reach.x, reach.y, 0)};
+}
+
+/// Whether a shot from `from` at a target went through the bar. The aim runs to the point where it hit the target, so
+/// a line to its middle that cuts the end of a bar may pass beside it: only a shot whose every line to the target
+/// enters the bar surely went through.
+bool WentThrough(Vec3 from, const std::vector<Vec3>& target, const Collider& bar) {
+    return std::ranges::all_of(target, [&](Vec3 point) { return Depth(from, point, 0, bar) > 0; });
+}
+
+/// The targets of the shots that began since the last call: the platforms of new webs, the levers pulled and the
+/// guards hit.
+class Shots {
+public:
+    std::vector<Ref<SceneObject>> New() {
+        std::vector<Ref<SceneObject>> shot;
+        for (const Ref<WebRendererMono> web : FindComponents<WebRendererMono>())
+            if (web->connectedPlatform && std::ranges::count(webs, web) == 0) {
+                webs.push_back(web);
+                shot.emplace_back(web->connectedPlatform->GetSceneObject());
+            }
+        for (const auto lever : FindComponents<SerializedComponents::WebButtonSerialized>())
+            if (EntityAt(*lever).GetComponent<WebButtonComp>().activated && Struck(*lever))
+                shot.emplace_back(lever->GetSceneObject());
+        for (const auto guard : FindComponents<SerializedComponents::EnemySerialized>())
+            if (EntityAt(*guard).GetComponent<EnemyComp>().isHit && Struck(*guard))
+                shot.emplace_back(guard->GetSceneObject());
+        return shot;
+    }
+
+private:
+    static Entity EntityAt(const Component& target) {
+        return target.GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity;
+    }
+
+    /// True the first time only.
+    bool Struck(Component& target) {
+        if (std::ranges::count(struck, Ref<Component>(target)) != 0)
+            return false;
+        struck.emplace_back(target);
+        return true;
+    }
+
+    std::vector<Ref<WebRendererMono>> webs;
+    std::vector<Ref<Component>> struck;
+};
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Storms, testing::Range(1, Levels::Count + 1),
                          [](const auto& info) { return Levels::Name(info.param); });
 
@@ -145,14 +215,23 @@ TEST_P(Storms, LeaveTheGameSound) {
     }
 }
 
-TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
+TEST_P(Storms, NoWebIsShotThroughAClosedGateNorHoldsThePlayerAgainstSteel) {
+    // A web passes a girder, and a swing may carry a held one across steel: that is counted, not refused.
+    int stormsCrossing = 0;
+    double longestCrossing = 0, allCrossing = 0;
     for (int round = 0; round < StormsPerLevel; ++round) {
         OpenAndClimb();
         Storm storm(*engine, random);
-        Ref<WebRendererMono> landed[2];
-        // A held web falls away once steel comes between its ends; only its wave may bulge over a corner for a moment.
-        Spell pinned, crossing[2];
+        Shots shots;
+        // Those of the climb are the script's.
+        shots.New();
+        Spell pinned, crossing;
+        bool crossed = false;
         for (int frame = 0; frame < FramesPerStorm; ++frame) {
+            // Gates open later in the frame than they are aimed through.
+            const std::vector<Ref<Collider>> gates = ClosedGates();
+            const Ref<LevelController> level = FindComponent<LevelController>();
+            const double before = Time::Now();
             storm.Step();
             const auto where = [&] {
                 return "storm " + std::to_string(round) + ", frame " + std::to_string(frame) + ", at " +
@@ -160,54 +239,74 @@ TEST_P(Storms, NoWebLandsThroughSceneryNorHoldsThePlayerAgainstIt) {
             };
             const Ref<LevelController> controller = FindComponent<LevelController>();
             const bool isPlaying = controller && !controller->State().IsLevelOver();
-            const std::vector<Ref<Collider>> scenery = isPlaying ? SolidScenery() : std::vector<Ref<Collider>>{};
-            for (const bool isLeft : {true, false}) {
-                const Ref<WebRendererMono> web =
-                    isPlaying && Player().IsHolding(isLeft) ? Player().LastWeb(isLeft) : nullptr;
-                const std::string crossed = web ? CrossedBy(*web, scenery) : "";
-                const std::string what = web ? "the web to " + web->connectedPlatform->GetSceneObject().Name() +
-                                                   " from " + InPlane(Player().Hand(isLeft).Position())
-                                             : "";
-                if (web && std::exchange(landed[isLeft], web) != web) {
-                    ASSERT_EQ(crossed, "") << what << " landed in " << where();
-                }
-                ASSERT_LE(crossing[isLeft].Of(!crossed.empty()), 0.1)
-                    << what << " through " << crossed << " in " << where();
+            // A level that has just opened has only its starting webs.
+            const auto shot = shots.New();
+            for (const Ref<SceneObject> target : controller == level ? shot : decltype(shot){}) {
+                const Vec3 from = PositionOf("Player");
+                for (const Ref<Collider> gate : gates)
+                    ASSERT_FALSE(WentThrough(from, AimPoints(*target), *gate))
+                        << "a web to " << target->Name() << " from " << InPlane(from) << " through "
+                        << gate->GetSceneObject().Name() << " at " << InPlane(gate->GetTransform().Position()) << " in "
+                        << where();
             }
-            const std::string pin = isPlaying ? Pin(scenery) : "";
+            const std::vector<Ref<Collider>> scenery = isPlaying ? SolidScenery() : std::vector<Ref<Collider>>{};
+            bool across = false;
+            for (const bool isLeft : {true, false})
+                across = across || (isPlaying && Player().IsHolding(isLeft) &&
+                                    !CrossedBy(*Player().LastWeb(isLeft), scenery).empty());
+            if (across)
+                allCrossing += Time::Now() - before;
+            crossed = crossed || across;
+            longestCrossing = std::max(longestCrossing, crossing.Of(across));
+            const std::string pin = isPlaying ? Pin(SteelInThePlayersWay()) : "";
             ASSERT_LE(pinned.Of(!pin.empty()), 1)
                 << "pinned at " << InPlane(PositionOf("Player")) << " " << pin << " in " << where();
         }
+        stormsCrossing += crossed;
     }
+    std::cout << Levels::Name(GetParam()) << ": " << stormsCrossing << " of " << StormsPerLevel
+              << " storms held a web across steel, for " << allCrossing << " s in all, " << longestCrossing
+              << " s at the longest\n";
 }
 
 TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
     Open();
-    std::vector<std::pair<std::string, Vec3>> platforms;
+    std::vector<Ref<SceneObject>> platforms;
     for (const auto platform : FindComponents<SerializedComponents::PlatformSerialized>())
-        platforms.emplace_back(platform->GetSceneObject().Name(), platform->GetTransform().Position());
+        platforms.emplace_back(platform->GetSceneObject());
     const Collider& body = *Player().connectedJoint->GetSceneObject().GetComponent<Collider>();
-    const Vec3 at = body.GetTransform().Position();
+    const Vec3 bodyAt = body.GetTransform().Position();
     const auto check = [&](const char* gates) {
         // At rest the springs carry the player's weight a whole unit below one platform, or half a unit below the
-        // middle of two, and pull him straight up. Two are held together only if both are in view, which is some 23
-        // high, and no steel between them drops a web.
+        // middle of two, and pull him straight up.
+        const auto below = [](const SceneObject& platform) { return platform.GetTransform().Position() + Axis::Down; };
+        // A closed gate refuses the shot that would join the second to the first; double doors refuse it together.
+        const auto canShoot = [closed = ClosedGates()](Vec3 from, const SceneObject& target) {
+            return std::ranges::any_of(AimPoints(target), [&](Vec3 point) {
+                return std::ranges::none_of(closed,
+                                            [&](const Ref<Collider> bar) { return Depth(from, point, 0, *bar) > 0; });
+            });
+        };
+        // Two are held together if both are in view, which is some 23 high, and one can be shot from below the other.
         constexpr float FarthestPair = 20;
         std::vector<std::pair<std::string, Vec3>> rests;
         for (std::size_t i = 0; i < platforms.size(); ++i) {
-            rests.emplace_back(platforms[i].first, platforms[i].second + Axis::Down);
+            const SceneObject& platform = *platforms[i];
+            const Vec3 at = platform.GetTransform().Position();
+            rests.emplace_back(platform.Name(), below(platform));
             for (std::size_t j = i + 1; j < platforms.size(); ++j) {
-                const Vec3 rest = (platforms[i].second + platforms[j].second) / 2.0f + Axis::Down * 0.5f;
-                if (std::abs(platforms[i].second.y - platforms[j].second.y) <= FarthestPair &&
-                    !IsSceneryInTheWay(rest, platforms[i].second, HoldRoom) &&
-                    !IsSceneryInTheWay(rest, platforms[j].second, HoldRoom))
-                    rests.emplace_back(platforms[i].first + " and " + platforms[j].first, rest);
+                const SceneObject& other = *platforms[j];
+                const Vec3 otherAt = other.GetTransform().Position();
+                if (std::abs(at.y - otherAt.y) <= FarthestPair &&
+                    (canShoot(below(platform), other) || canShoot(below(other), platform)))
+                    rests.emplace_back(platform.Name() + " and " + other.Name(),
+                                       (at + otherAt) / 2.0f + Axis::Down * 0.5f);
             }
         }
         for (const auto& [webs, rest] : rests) {
             ColliderShape resting = body.Shape();
-            resting.center += rest - at;
-            for (const Ref<Collider> solid : SolidScenery())
+            resting.center += rest - bodyAt;
+            for (const Ref<Collider> solid : SteelInThePlayersWay())
                 EXPECT_FALSE(RestsAgainst(resting, solid->Shape()))
                     << "with the gates " << gates << ", the webs to " << webs << " hold the player at " << InPlane(rest)
                     << " against " << solid->GetSceneObject().Name() << " at "
@@ -215,8 +314,9 @@ TEST_P(Storms, NoPlatformOrPairOfThemHangsThePlayerAgainstSteel) {
         }
     };
     check("closed");
-    // An open gate's bar hangs from its hinge, out of the way.
-    for (const auto gate : FindComponents<SerializedComponents::JointPlatformSerialized>())
-        EntityNamed(gate->GetSceneObject().Name()).GetComponent<JointPlatformComp>().isOpen = true;
+    // An open gate's bar hangs from its hinge, out of the way. A wall is a gate that no lever opens.
+    for (const auto lever : FindComponents<SerializedComponents::WebButtonSerialized>())
+        for (const Ref<Bridge::SceneObjectEntity> gate : lever->actionSceneObjectEntities)
+            gate->entity.GetComponent<JointPlatformComp>().isOpen = true;
     check("open");
 }

@@ -109,3 +109,26 @@ TEST_F(CharactersTest, AnEnemyStandsAnimatedFacingHisSideAndStrikesToThatSide) {
         EXPECT_EQ(Find("HitEffect").GetTransform().LocalScale(), Vec3(2)) << "a blow bursts wider than a saw";
     }
 }
+
+TEST_F(CharactersTest, PlatformsAboveAGirderPullThePlayerPastItAndAboveAFloorHoldHimBelowIt) {
+    for (const auto& [girder, passes] :
+         {std::pair("templates/beam.json", true), {"templates/floor-beam.json", false}}) {
+        SCOPED_TRACE(girder);
+        Load(R"({"template": ")" + std::string(girder) + R"(", "position": [0, 7, 0]},
+                {"template": "templates/platform.json", "name": "HighLeft", "position": [-1, 12, 0]},
+                {"template": "templates/platform.json", "name": "HighRight", "position": [1, 12, 0]})");
+        Tap("HighLeft");
+        Wait(0.7f);
+        Tap("HighRight");
+        Wait(0.7f + 3);
+        if (passes) {
+            // Every limb, not only the body that the webs pull.
+            const auto bodies = Find("Ragdoll").GetComponentsInChildren<RigidBody>();
+            const auto lowest = std::ranges::min(
+                bodies, {}, [](const Ref<RigidBody> body) { return body->GetTransform().Position().y; });
+            EXPECT_GT(lowest->GetTransform().Position().y, 7.3f) << lowest->GetSceneObject().Name();
+        } else {
+            EXPECT_LT(PositionOf("Player").y, 7 - 0.3f);
+        }
+    }
+}

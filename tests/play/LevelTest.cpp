@@ -134,8 +134,9 @@ TEST_P(Level, DoingNothingNeitherWinsNorLoses) {
 
 TEST_P(Level, ItsObstaclesStandInTheWay) {
     Open();
-    const bool hasObstacles = FindComponent<HazardSerialized>() || FindComponent<JointPlatformSerialized>() ||
-                              FindComponent<EnemySerialized>();
+    // A gate stands in the way as its lever does; a wall, which no lever opens, is only scenery.
+    const bool hasObstacles =
+        FindComponent<HazardSerialized>() || FindComponent<WebButtonSerialized>() || FindComponent<EnemySerialized>();
     ClimbBlindly();
     EXPECT_EQ(State().levelCompleted, !hasObstacles);
 
@@ -171,9 +172,10 @@ TEST_P(Level, ItsSawsStandInTheWayOnTheirOwn) {
     Open();
     if (!FindComponent<HazardSerialized>())
         return;
-    // With every gate and guard gone, only the saws are left to stop a blind climb.
-    for (const auto gate : FindComponents<JointPlatformSerialized>())
-        gate->GetSceneObject().SetActive(false);
+    // With every gate that a lever opens and every guard gone, only the saws are left to stop a blind climb.
+    for (const auto lever : FindComponents<WebButtonSerialized>())
+        for (const Ref<Bridge::SceneObjectEntity> gate : lever->actionSceneObjectEntities)
+            gate->GetSceneObject().SetActive(false);
     for (const auto enemy : FindComponents<EnemySerialized>())
         enemy->GetSceneObject().SetActive(false);
     ClimbBlindly();

@@ -23,7 +23,7 @@ bool Fly(const PlayerComp& player, const ShotPhase& flight, Vec3 destination) {
 }
 
 bool HandleThrowingLines(const PlayerComp& player, const MoveComp& flight) {
-    return !flight.webRenderer || Fly(player, flight, flight.destPos) || flight.MeetsSteel(player);
+    return !flight.webRenderer || Fly(player, flight, flight.destPos);
 }
 
 /// The web for a lever leaves the hand: it is a short piece, whose tail closes in at the end.

@@ -30,7 +30,7 @@ bool Fly(const PlayerComp& player, const Flight& flight) {
 }
 
 bool FlyToPlatform(const PlayerComp& player, const MoveCompG& flight) {
-    return !flight.webRenderer || Fly(player, flight) || flight.MeetsSteel(player);
+    return !flight.webRenderer || Fly(player, flight);
 }
 
 bool PullEnemy(const PlayerComp& player, EnemyHitCompG& pull) {

@@ -16,11 +16,30 @@ constexpr float AimRadius = 0.5f;
 constexpr float AimStart = 2;
 constexpr float AimDepth = 5;
 
+/// Whether a closed gate stands anywhere on the line. Every bar on it counts, not only the nearest, so that an open
+/// gate in front does not hide a closed one; and the line is walked from both ends, since a ray misses a bar that it
+/// starts in, as the player's middle may be when his webs press him into one.
 bool IsGateInTheWay(Vec3 from, Vec3 to) {
-    const auto hit =
-        Physics::Raycast(from, to - from, Distance(from, to), LayerMask::Of({PhysicsLayers::JointPlatform}));
-    const Entity gate = hit ? EntityOf(hit->collider) : Entity::Null;
-    return gate.IsAlive() && !gate.GetComponent<JointPlatformComp>().isOpen;
+    const auto isClosed = [](const RaycastHit& hit) {
+        const Entity gate = EntityOf(hit.collider);
+        return gate.IsAlive() && !gate.GetComponent<JointPlatformComp>().isOpen;
+    };
+    const auto walk = [&](Vec3 start, Vec3 end) {
+        // A bar is found where the line enters it, and the walk goes on from just inside.
+        constexpr float Inside = 0.01f;
+        const Vec3 direction = Normalized(end - start);
+        for (float left = Distance(start, end); left > 0;) {
+            const auto hit = Physics::Raycast(start, direction, left, LayerMask::Of({PhysicsLayers::JointPlatform}));
+            if (!hit)
+                return false;
+            if (isClosed(*hit))
+                return true;
+            start = hit->point + direction * Inside;
+            left -= hit->distance + Inside;
+        }
+        return false;
+    };
+    return walk(from, to) || walk(to, from);
 }
 
 } // namespace
@@ -29,29 +48,6 @@ Entity FindTarget(Vec3 aimPoint, Vec3 playerPosition) {
     const LayerMask targets = LayerMask::Of({PhysicsLayers::Platform, PhysicsLayers::WebButton, PhysicsLayers::Enemy});
     const auto hit = Physics::SphereCast(aimPoint + Axis::Back * AimStart, AimRadius, Axis::Forward, AimDepth, targets);
     return hit && !IsGateInTheWay(playerPosition, hit->point) ? EntityOf(hit->collider) : Entity::Null;
-}
-
-bool IsSceneryInTheWay(Vec3 from, Vec3 platformPosition, float clearance) {
-    const Vec3 direction = platformPosition - from;
-    const float distance = Length(direction);
-    const auto blocks = [](const std::optional<RaycastHit>& hit) {
-        if (!hit)
-            return false;
-        const Entity gate = EntityOf(hit->collider);
-        return !gate.IsAlive() || !gate.HasComponent<JointPlatformComp>() ||
-               !gate.GetComponent<JointPlatformComp>().isOpen;
-    };
-    // A cast misses steel that it starts in or touches, and the player may be pressed against a girder: so it is
-    // cast both ways, once for girders and ledges and once for gates, which block only while closed.
-    const auto cast = [&](Vec3 origin, Vec3 toward, std::string_view layer) {
-        const LayerMask mask = LayerMask::Of({layer});
-        return blocks(clearance > 0 ? Physics::SphereCast(origin, clearance, toward, distance, mask)
-                                    : Physics::Raycast(origin, toward, distance, mask));
-    };
-    for (const std::string_view layer : {PhysicsLayers::Scaffolding, PhysicsLayers::JointPlatform})
-        if (cast(from, direction, layer) || cast(platformPosition, -direction, layer))
-            return true;
-    return false;
 }
 
 Quat RotationToward(Vec3 playerPosition, Vec3 targetPosition) {

@@ -9,7 +9,6 @@
 #include "game/components/LevelObjectComps.h"
 #include "game/constants/AnimationConstants.h"
 #include "game/constants/PhysicsLayers.h"
-#include "game/web/Aim.h"
 #include "host/physics/Joints.h"
 #include "host/scene/Scene.h"
 #include "lib/utils/SceneObjectExtensions.h"
@@ -25,8 +24,6 @@ constexpr float PullTime = 0.75f;
 /// Seconds into the pull at which the enemy's head is tugged, and how hard.
 constexpr float TugTime = 0.25f;
 constexpr float TugForce = 250;
-/// A landed web wobbles, and has a width: it must miss steel by this much.
-constexpr float WebClearance = 0.1f;
 
 SceneObject& CreateObjectAt(const char* name, Vec3 position) {
     SceneObject& object = CreateObject(name);
@@ -74,19 +71,6 @@ void AddWebSpring(const PlayerComp& player, Transform& platform) {
     Connect(platform.GetSceneObject().AddComponent<SpringJoint>(), player.connectedJoint, Vec3(0), Vec3(0));
 }
 
-void DropWeb(Entity player, bool isLeft) {
-    PlayerComp& holder = player.GetComponent<PlayerComp>();
-    const Ref<WebRendererMono> web = std::exchange(holder.LastWeb(isLeft), nullptr);
-    SceneObject& platform = web->connectedPlatform->GetSceneObject();
-    std::erase(holder.jointTransforms, web->connectedPlatform);
-    // A web still in flight has no spring yet.
-    if (const Ref<SpringJoint> spring = platform.GetComponent<SpringJoint>())
-        Destroy(spring);
-    holder.StowPlumber(isLeft);
-    RemoveHandGoal(player, isLeft);
-    Destroy(web->GetSceneObject());
-}
-
 void ShotPhase::RestHand(Entity player) const {
     if (const Ref<WebRendererMono> held = player.GetComponent<PlayerComp>().LastWeb(isLeft))
         SetHandGoal(player, isLeft, *held->connectedPlatform);
@@ -98,24 +82,13 @@ void PlatformFlight::Land(Entity player) const {
     if (!webRenderer)
         return;
     Transform& platform = Bridge::GetTransform(platformEntity);
-    const PlayerComp& holder = player.GetComponent<PlayerComp>();
-    // The player may have swung behind steel since the tap.
-    if (IsSceneryInTheWay(holder.Hand(isLeft).Position(), platform.Position(), WebClearance)) {
-        DropWeb(player, isLeft);
-        return;
-    }
     platform.SetLocalScale({0.75f, 0.75f, 1});
     TweenExtensions::Tween(platformEntity, false)
         .ScaleTo(0.1f, {1.5f, 1.5f, 1}, Easing::Linear)
         .ScaleTo(0.1f, Vec3(1), Easing::Linear)
         .Start();
     webRenderer->isInTransition = false;
-    AddWebSpring(holder, platform);
-}
-
-bool PlatformFlight::MeetsSteel(const PlayerComp& player) const {
-    const Vec3 hand = player.Hand(isLeft).Position();
-    return IsSceneryInTheWay(hand, Lerp(hand, destPos, timer.NormalizedTime()));
+    AddWebSpring(player.GetComponent<PlayerComp>(), platform);
 }
 
 void LeverFlight::PullLever() const {

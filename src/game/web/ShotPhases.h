@@ -34,11 +34,8 @@ struct PlatformFlight : ShotPhase {
     Vec3 destPos;
     Entity platformEntity;
 
-    /// The platform pops and takes the web's spring. A web that its hand let go of in flight does neither, and one
-    /// that a girder or a ledge now stands in the way of falls away.
+    /// The platform pops and takes the web's spring. A web that its hand let go of in flight does neither.
     void Land(Entity player) const;
-    /// Whether the web, as far as it has flown, has met steel: its flight then ends, and the landing lets it fall.
-    bool MeetsSteel(const PlayerComp& player) const;
 };
 
 struct LeverFlight : ShotPhase {
@@ -88,9 +85,5 @@ void BeginPhase(Entity player, const Phase& phase) {
 
 /// Hangs the player from the platform.
 void AddWebSpring(const PlayerComp& player, Transform& platform);
-
-/// Steel stops a web as it stops the body: once a girder, a ledge or a closed gate comes between a hand and the
-/// platform that its web flies to or holds, the web falls away with its spring, and the hand is free again.
-void DropWeb(Entity player, bool isLeft);
 
 } // namespace KorvanGame::Components

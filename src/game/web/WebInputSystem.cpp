@@ -50,9 +50,7 @@ void WebInputSystem::AttachStartingWeb(bool isLeft, Entity platform) {
 
 void WebInputSystem::ShootPlatform(Entity platform) {
     Transform& transform = GetTransform(platform);
-    // Steel stops a web as it stops the body, and a web that would hang through it is not shot.
-    if (std::ranges::count(Player().jointTransforms, Ref<Transform>(transform)) != 0 ||
-        IsSceneryInTheWay(GetTransform(PlayerEntity()).Position(), transform.Position(), ShotRoom))
+    if (std::ranges::count(Player().jointTransforms, Ref<Transform>(transform)) != 0)
         return;
     Turn turn = PrepareShot(platform, transform.Position());
     turn.platformEntity = platform;

@@ -1,8 +1,5 @@
 #include "game/web/WebLineSystem.h"
 
-#include "game/web/Aim.h"
-#include "game/web/ShotPhases.h"
-
 namespace KorvanGame::Systems {
 
 void WebLineSystem::Update() {
@@ -19,13 +16,6 @@ void WebLineSystem::HandleLineRenderersWithCollider() {
             WebRendererMono& web = *player.LastWeb(isLeft);
             const Vec3 hand = player.Hand(isLeft).Position();
             const Vec3 platform = web.connectedPlatform->Position();
-            // A swing can carry the hand behind steel, which the web would be drawn through, or the body, which its
-            // spring would then press into the steel.
-            if (IsSceneryInTheWay(hand, platform) ||
-                IsSceneryInTheWay(player.connectedJoint->GetTransform().Position(), platform, HoldRoom)) {
-                DropWeb(playerFilter->GetEntity(i), isLeft);
-                continue;
-            }
             web.UpdateLineAfterHit(hand, platform);
             web.FitCollider(hand, platform);
         }

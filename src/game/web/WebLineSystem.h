@@ -6,7 +6,7 @@
 
 namespace KorvanGame::Systems {
 
-/// Draws the webs that have landed, from their hands to their platforms, and drops any that steel has come between.
+/// Draws the webs that have landed, from their hands to their platforms.
 class WebLineSystem : public Ecs::System {
 public:
     void Fields(Ecs::FieldVisitor& visit) override { visit(playerFilter, levelState); }

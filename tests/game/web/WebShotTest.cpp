@@ -267,41 +267,58 @@ TEST_P(WebShot, AClosedGateRefusesAShotUntilItsLeverIsPulled) {
     EXPECT_EQ(Sprung().count("Beyond"), 1);
 }
 
-TEST_P(WebShot, SteelBetweenThePlayerAndAPlatformStopsTheWebButNotALeverShot) {
-    for (const char* steel : {"beam", "ledge"}) {
-        SCOPED_TRACE(steel);
-        Load({Place(steel, "Steel", 0, 6.5f), Platform("Beyond", 0, 9), Place("gate", "Gate", 10, 20),
-              Lever(0.9f, 9.5f, "Gate")});
+TEST_P(WebShot, AClosedGateRefusesAShotBehindAnOpenOneAndFromWithinItsBar) {
+    // The open gate's bar still stands, as it does until its hinge swings it away.
+    Load({Place("gate", "Open", -2, 6), Place("gate", "Closed", -2, 7.5f), Platform("Beyond", 0, 10)});
+    EntityNamed("Open").GetComponent<JointPlatformComp>().isOpen = true;
+    Tap("Beyond");
+    Wait(1);
+    EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right")) << "behind an open gate";
+
+    // The player's middle starts within the bar.
+    Load({Place("gate", "Closed", -2, 3.5f), Platform("Beyond", 0, 9)});
+    const Bounds bar = Find("Closed").GetComponentInChildren<BoxCollider>()->WorldBounds();
+    ASSERT_EQ(bar.ClosestPoint(PositionOf("Player")), PositionOf("Player"));
+    Tap("Beyond");
+    Wait(1);
+    EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right")) << "from within the bar";
+}
+
+TEST_P(WebShot, OnlyAClosedGateStopsAShotAndSteelThatNoGateOwnsDoesNot) {
+    // Across the line from the player to the platform: a girder, a ledge, and a bar on the gates' layer that belongs
+    // to no gate.
+    const std::string steel[] = {
+        Place("beam", "Steel", 0, 6.5f),
+        Place("ledge", "Steel", 0, 6.5f),
+        R"({"name": "Steel", "layer": "JointPlatform", "position": [0, 6.5, 0],
+            "components": {"BoxCollider": {"size": [4, 0.6, 1]}}})",
+    };
+    for (const std::string& across : steel) {
+        SCOPED_TRACE(across);
+        Load({across, Platform("Beyond", 0, 9), Place("gate", "Gate", 10, 20), Lever(0.9f, 9.5f, "Gate")});
         Tap("Beyond");
         Wait(1);
-        EXPECT_THAT(Sprung(), ElementsAre("Start Left", "Start Right"));
-        EXPECT_EQ(WebCount(), 2);
-        // A lever's web comes back at once, so it may pass.
+        EXPECT_THAT(Sprung(), ElementsAre("Beyond", "Start Left"));
+        EXPECT_THAT(Held(), ElementsAre("Beyond", "Start Left"));
         Tap("Lever");
         Wait(1);
         EXPECT_TRUE(EntityNamed("Gate").GetComponent<JointPlatformComp>().isOpen);
     }
 }
 
-TEST_P(WebShot, AWebThatSteelComesBetweenItsHandAndItsPlatformFallsAwayAndFreesItsHand) {
-    // In flight, or once it holds and a swing carries the hand behind a girder.
+TEST_P(WebShot, AWebThatSteelComesBetweenItsHandAndItsPlatformStillLandsAndHolds) {
+    // In flight, or once it holds, as if a swing had carried the hand behind a girder.
     for (const float seconds : {0.4f, 1.5f}) {
         SCOPED_TRACE(seconds);
         Load({Place("beam", "Steel", 10, 6.5f), Platform("Beyond", 0, 9)});
         Tap("Beyond");
         Wait(seconds);
         Find("Steel").GetTransform().SetPosition((Player().rightHand->Position() + PositionOf("Beyond")) / 2.0f);
-        // A web in flight falls when it meets the steel, before it could land.
-        Wait(0.1f);
-        EXPECT_EQ(WebCount(), 1) << "at once";
-        Wait(1);
-        // The right hand shot, and let go of its start.
-        EXPECT_THAT(Sprung(), ElementsAre("Start Left"));
-        EXPECT_EQ(WebCount(), 1);
-        EXPECT_EQ(Player().jointTransforms.size(), 1);
-        EXPECT_FALSE(Player().lastRightWebRenderer);
-        EXPECT_EQ(FindHandGoal(EntityNamed("Player"), false), nullptr);
-        EXPECT_EQ(Player().rightHandPlumber->Parent(), Player().rightHand);
+        Wait(2);
+        EXPECT_THAT(Sprung(), ElementsAre("Beyond", "Start Left"));
+        EXPECT_THAT(Held(), ElementsAre("Beyond", "Start Left"));
+        EXPECT_EQ(Player().lastRightWebRenderer->connectedPlatform.Get(), &Find("Beyond").GetTransform());
+        EXPECT_NE(FindHandGoal(EntityNamed("Player"), false), nullptr);
     }
 }
 

@@ -111,10 +111,14 @@ TEST_F(CharactersTest, AnEnemyStandsAnimatedFacingHisSideAndStrikesToThatSide) {
 }
 
 TEST_F(CharactersTest, PlatformsAboveAGirderPullThePlayerPastItAndAboveAFloorHoldHimBelowIt) {
-    for (const auto& [girder, passes] :
-         {std::pair("templates/beam.json", true), {"templates/floor-beam.json", false}}) {
-        SCOPED_TRACE(girder);
-        Load(R"({"template": ")" + std::string(girder) + R"(", "position": [0, 7, 0]},
+    // A floor is a girder brought into the play plane on the gates' layer, which the player meets; owned by no gate,
+    // it lets webs by.
+    const std::string girder = R"({"template": "templates/beam.json", "position": [0, 7, 0]})";
+    const std::string floor = R"({"template": "templates/beam.json", "layer": "JointPlatform", "position": [0, 7, 0],
+                                  "overrides": {"Look": {"position": [0, 0, 0]}}})";
+    for (const auto& [steel, passes] : {std::pair(girder, true), {floor, false}}) {
+        SCOPED_TRACE(steel);
+        Load(steel + R"(,
                 {"template": "templates/platform.json", "name": "HighLeft", "position": [-1, 12, 0]},
                 {"template": "templates/platform.json", "name": "HighRight", "position": [1, 12, 0]})");
         Tap("HighLeft");

@@ -17,9 +17,11 @@ namespace {
     throw ContentError(problem);
 }
 
+/// For paths that are resolved, and so have no "." or ".." in them.
 bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    const std::filesystem::path relative = path.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
+    const std::string &inner = path.native(), &outer = folder.native();
+    return inner.starts_with(outer) &&
+           (inner.size() == outer.size() || inner[outer.size()] == '/' || outer.ends_with('/'));
 }
 
 /// What stands after a NUL would go unread, since the parser takes it for the end.
@@ -61,8 +63,11 @@ const std::filesystem::path& Content::Resolved(const std::filesystem::path& path
     auto found = resolved.find(path.native());
     if (found == resolved.end()) {
         std::error_code error;
-        std::filesystem::path place = std::filesystem::weakly_canonical(std::filesystem::absolute(path), error);
-        found = resolved.emplace(path.native(), error ? path.lexically_normal() : std::move(place)).first;
+        const std::filesystem::path whole = std::filesystem::absolute(path, error);
+        std::filesystem::path place = std::filesystem::weakly_canonical(whole, error);
+        if (error) // as far as it can be worked out; an empty path lies in no folder
+            place = whole.lexically_normal();
+        found = resolved.emplace(path.native(), std::move(place)).first;
     }
     return found->second;
 }

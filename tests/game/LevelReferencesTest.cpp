@@ -34,6 +34,10 @@ TEST(LevelContent, AReferenceThatALevelFollowsWithoutATestIsRefusedAtLoad) {
          references + R"(levelFailedPopupTemplate names "HitEffect", which has no SceneObjectEntity at its root)"},
         {withTemplate("enemyHitEffectTemplate", R"("templates/web.json")"),
          references + R"(enemyHitEffectTemplate names "Web", which has no ParticleSystem at its root)"},
+        {R"({"template": "templates/hud.json",
+             "overrides": {"LevelNumber": {"components": {"TextSerialized": {"richUIText": null}}}}})",
+         R"(objects["templates/hud.json"].overrides.LevelNumber.components.TextSerialized: one of text, richText and )"
+         "richUIText must be set"},
     };
     GameRun run;
     for (const auto& [level, message] : cases) {
@@ -41,4 +45,17 @@ TEST(LevelContent, AReferenceThatALevelFollowsWithoutATestIsRefusedAtLoad) {
         EXPECT_FALSE(run.LoadObjects(level));
         EXPECT_THAT(run.TakeErrors(), ElementsAre(AllOf(HasSubstr("scene.json: "), HasSubstr(message))));
     }
+}
+
+// The gate's bar is an object of its own, which a template of the level's may leave to each of its instances.
+TEST(LevelContent, ATemplateOfALevelsOwnMayLeaveTheGatesBarToEachInstance) {
+    GameRun run;
+    const std::string loose = run.folder.Write("loose-gate.json", R"({"template": "templates/gate.json",
+        "components": {"JointPlatformSerialized": {"gateObject": null}}})");
+    EXPECT_TRUE(run.LoadObjects(R"({"template": ")" + loose +
+                                R"(", "components": {"JointPlatformSerialized": {"gateObject": "Bar"}}})"));
+    EXPECT_FALSE(run.LoadObjects(R"({"template": ")" + loose + R"(", "name": "Gate7"})"));
+    EXPECT_THAT(
+        run.TakeErrors(),
+        ElementsAre(HasSubstr(R"(scene.json: objects["Gate7"]: JointPlatformSerialized: gateObject must be set)")));
 }

@@ -33,7 +33,7 @@ void ButtonSerialized::OnButtonClicked() {
 
 void PopupButtonSerialized::Fields(Host::FieldVisitor& visit) {
     SerializedComponent::Fields(visit);
-    visit.Template<PopupSerialized>("popupTemplate", popupTemplate);
+    visit.Template<PopupSerialized>("popupTemplate", popupTemplate, Host::Copies::OnePerAct);
 }
 
 void PopupButtonSerialized::AddComponent(Entity entity, Ecs::World&) {
@@ -57,6 +57,11 @@ void TextSerialized::Fields(Host::FieldVisitor& visit) {
     visit("text", text);
     visit("richText", richText);
     visit("richUIText", richUIText);
+}
+
+void TextSerialized::OnBuilt() {
+    if (!text && !richText && !richUIText)
+        throw std::invalid_argument("one of text, richText and richUIText must be set");
 }
 
 void TextSerialized::AddComponent(Entity entity, Ecs::World&) {

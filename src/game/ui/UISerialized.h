@@ -50,6 +50,7 @@ public:
     Ref<Host::RichLabel> richUIText;
 
     void Fields(Host::FieldVisitor& visit) override;
+    void OnBuilt() override;
     void AddComponent(Entity entity, Ecs::World& world) override;
 };
 

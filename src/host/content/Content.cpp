@@ -3,6 +3,7 @@
 #include "host/content/ObjectReader.h"
 #include "host/core/Errors.h"
 #include "host/core/RunLocal.h"
+#include "host/core/TypeName.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,9 +17,11 @@ namespace {
     throw ContentError(problem);
 }
 
+/// For paths that are resolved, and so have no "." or ".." in them.
 bool IsWithin(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    const std::filesystem::path relative = path.lexically_relative(folder);
-    return !relative.empty() && *relative.begin() != "..";
+    const std::string &inner = path.native(), &outer = folder.native();
+    return inner.starts_with(outer) &&
+           (inner.size() == outer.size() || inner[outer.size()] == '/' || outer.ends_with('/'));
 }
 
 /// What stands after a NUL would go unread, since the parser takes it for the end.
@@ -46,11 +49,27 @@ private:
 void Content::RequireInside(const std::string& path, const ContentValue* user) {
     if (!user)
         return;
-    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
-    const std::filesystem::path naming = std::filesystem::path(user->FileName()).lexically_normal();
-    if (normal.is_relative() ? IsWithin(normal, ".") : naming.is_absolute() && IsWithin(normal, naming.parent_path()))
+    Content& content = Current();
+    const std::filesystem::path folder = content.folder.empty() ? "." : content.folder;
+    const std::filesystem::path& place = content.Resolved(folder / path);
+    const std::filesystem::path naming(user->FileName());
+    if (IsWithin(place, content.Resolved(folder)) ||
+        (naming.is_absolute() && IsWithin(place, content.Resolved(naming.parent_path()))))
         return;
     user->Fail(path + ": the path leaves the content folder");
+}
+
+const std::filesystem::path& Content::Resolved(const std::filesystem::path& path) {
+    auto found = resolved.find(path.native());
+    if (found == resolved.end()) {
+        std::error_code error;
+        const std::filesystem::path whole = std::filesystem::absolute(path, error);
+        std::filesystem::path place = std::filesystem::weakly_canonical(whole, error);
+        if (error) // as far as it can be worked out; an empty path lies in no folder
+            place = whole.lexically_normal();
+        found = resolved.emplace(path.native(), std::move(place)).first;
+    }
+    return found->second;
 }
 
 Content& Content::Current() {
@@ -83,19 +102,24 @@ SceneObject::List Content::ReadScene(const std::string& path) {
 }
 
 SceneObject& Content::Template(const std::string& path, const ContentValue* user) {
+    RequireInside(path, user);
     if (const auto found = templates.find(path); found != templates.end())
         return *found->second;
     if (ExpansionOf(path, user, 0).objects > Expansion::MaxObjects)
         Fail(user, path + ": would hold more than " + std::to_string(Expansion::MaxObjects) + " objects");
-    return *templates.emplace(path, Expand(path, user)).first->second;
+    return *templates.emplace(path, Expand(path, user, true)).first->second;
 }
 
-std::unique_ptr<SceneObject> Content::Expand(const std::string& path, const ContentValue* user) {
+std::unique_ptr<SceneObject> Content::Expand(const std::string& path, const ContentValue* user, bool complete) {
     const Reading reading(*this, path, user);
-    return ObjectReader::ReadTemplate(File(path, user));
+    const ContentValue& file = File(path, user);
+    if (ObjectReader::IsScene(file))
+        Fail(user, path + " is a scene, not a template");
+    return ObjectReader::ReadTemplate(file, complete);
 }
 
 Expansion Content::ExpansionOf(const std::string& path, const ContentValue* user, int depth) {
+    RequireInside(path, user);
     if (const auto found = expansions.find(path); found != expansions.end())
         return found->second;
     const Reading reading(*this, path, user);
@@ -103,6 +127,7 @@ Expansion Content::ExpansionOf(const std::string& path, const ContentValue* user
 }
 
 const ContentValue& Content::File(const std::string& path, const ContentValue* user) {
+    RequireInside(path, user);
     auto found = files.find(path);
     if (found == files.end())
         found = files.emplace(path, ReadFile(path, user)).first;
@@ -111,19 +136,28 @@ const ContentValue& Content::File(const std::string& path, const ContentValue* u
 
 std::shared_ptr<void> Content::Asset(const std::string& path, const std::type_info& type, AssetMaker make,
                                      const ContentValue* user) {
+    const std::size_t hash = path.find('#');
+    const std::string file = path.substr(0, hash);
+    RequireInside(file, user);
     const std::pair<std::type_index, std::string> key(type, path);
     if (const auto found = assets.find(key); found != assets.end())
         return found->second;
 
     const Reading reading(*this, path, user);
-    const std::size_t hash = path.find('#');
-    const std::string file = path.substr(0, hash);
     const ContentValue* source = &File(file, user);
     if (hash != std::string::npos)
         source = source->Find(path.substr(hash + 1));
     if (!source)
         Fail(user, file + " has no member \"" + path.substr(hash + 1) + "\"");
-    return assets.emplace(key, make(*source)).first->second;
+    try {
+        return assets.emplace(key, make(*source)).first->second;
+    } catch (const ContentError&) {
+        // No asset is a file of objects: what names one is wrong, rather than the file.
+        const bool scene = ObjectReader::IsScene(*source);
+        if (hash == std::string::npos && (scene || ObjectReader::IsObject(*source)))
+            Fail(user, file + " is a " + (scene ? "scene" : "template") + ", not a " + TypeName(type));
+        throw;
+    }
 }
 
 bool Content::Exists(const std::string& path) const {

@@ -5,7 +5,9 @@
 #include "host/content/Fields.h"
 #include "host/scene/SceneObject.h"
 
+#include <filesystem>
 #include <typeindex>
+#include <unordered_map>
 
 namespace Host {
 
@@ -23,9 +25,10 @@ public:
 
     static Content& Current();
 
-    /// A path that `user` names stays in the content folder, so that a file cannot reach what lies outside it. A file
-    /// that code opened by its absolute path, as a test or a tool may, can also name what lies beside it so. Without
-    /// a `user`, code names the path, and any will do.
+    /// A path that `user` names stays in the content folder, so that a file cannot reach what lies outside it: where
+    /// it leads counts, once the links on the way are followed, and not how it is written. A file that code opened by
+    /// its absolute path, as a test or a tool may, can also name what lies beside it so. Without a `user`, code names
+    /// the path, and any will do. Each read checks it, whatever was read before.
     static void RequireInside(const std::string& path, const ContentValue* user);
 
     std::string folder;
@@ -40,7 +43,9 @@ public:
     SceneObject& Template(const std::string& path, const ContentValue* user = nullptr);
     /// A new off-stage copy of the template, for an instance in a content file. Each is built afresh from the file,
     /// and no template keeps a copy of those that it instantiates: memory grows with what the scene holds.
-    std::unique_ptr<SceneObject> Expand(const std::string& path, const ContentValue* user = nullptr);
+    /// `complete` for one that code copies, which must hold all that code needs, since no instance fills it in.
+    std::unique_ptr<SceneObject> Expand(const std::string& path, const ContentValue* user = nullptr,
+                                        bool complete = false);
     /// What an instance of the template would hold, standing `depth` deep. Raises a `ContentError` past the limits.
     Expansion ExpansionOf(const std::string& path, const ContentValue* user, int depth);
 
@@ -59,11 +64,15 @@ private:
 
     /// Read once, for templates and assets alike.
     const ContentValue& File(const std::string& path, const ContentValue* user);
+    /// Where an absolute or relative path leads, links followed, as far as what it names exists; worked out once,
+    /// since each folder on the way costs a call to the system.
+    const std::filesystem::path& Resolved(const std::filesystem::path& path);
 
     std::map<std::string, std::unique_ptr<SceneObject>> templates;
     std::map<std::string, Expansion> expansions;
     std::map<std::string, std::unique_ptr<const ContentValue>> files;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
+    std::unordered_map<std::string, std::filesystem::path> resolved;
     /// The templates and assets being read, outermost first.
     std::vector<std::string> inProgress;
 };

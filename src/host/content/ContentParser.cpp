@@ -9,6 +9,9 @@ namespace {
 /// Everything that walks content is recursive.
 constexpr std::size_t MaxDepth = 100;
 
+/// The parser's error for a number beyond a double. The value is given its place first, so that it can be named.
+constexpr int NumberOverflow = 406;
+
 [[noreturn]] void FailToParse(const std::string& fileName, const nlohmann::json::exception& error) {
     // The library's message starts with its own error code, in brackets.
     const std::string message = error.what();
@@ -35,7 +38,10 @@ public:
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
-        FailToParse(fileName, error);
+        if (error.id != NumberOverflow)
+            FailToParse(fileName, error);
+        Count();
+        return false;
     }
 
     std::vector<std::uint32_t> sizes;
@@ -85,7 +91,10 @@ public:
     bool end_array() override { return Close(); }
 
     bool string(string_t& value) override {
-        Next(Kind::Text).text = value;
+        ContentValue& text = Next(Kind::Text);
+        text.text = value;
+        if (value.find('\0') != value.npos)
+            Refuse(text, HeldNul);
         return true;
     }
 
@@ -95,8 +104,15 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) override {
-        FailToParse(fileName, error);
+        if (error.id != NumberOverflow)
+            FailToParse(fileName, error);
+        Refuse(Next(Kind::Number), "the number is too large");
+        return false;
     }
+
+    /// The first value that is refused once it stands in its place, with the reason; null while there is none.
+    const ContentValue* refused = nullptr;
+    const char* reason = nullptr;
 
     /// Comes last, once every value stands where it stays.
     static void Link(ContentValue& value) {
@@ -109,11 +125,23 @@ public:
     }
 
 private:
+    /// A NUL would cut a path short where the system reads it, and a message where a log prints it.
+    static constexpr const char* HeldNul = "a text in content may not hold U+0000";
+
     ContentValue& Next(Kind kind) {
         ContentValue& value = open.empty() ? root : open.back()->children.emplace_back();
         value.kind = kind;
         value.key = open.empty() ? fileName : std::exchange(nextKey, {});
+        if (!open.empty() && value.key.find('\0') != value.key.npos)
+            Refuse(value, HeldNul);
         return value;
+    }
+
+    void Refuse(const ContentValue& value, const char* why) {
+        if (!refused) {
+            refused = &value;
+            reason = why;
+        }
     }
 
     bool Add(Kind kind, double number = 0) {
@@ -150,6 +178,8 @@ std::unique_ptr<const ContentValue> ContentValue::Parse(std::string_view json, c
     nlohmann::json::sax_parse(json, &builder, nlohmann::json::input_format_t::json, /*strict=*/true,
                               /*ignore_comments=*/true);
     Builder::Link(*root);
+    if (builder.refused)
+        builder.refused->Fail(builder.reason);
     return root;
 }
 

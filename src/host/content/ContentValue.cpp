@@ -14,8 +14,11 @@ bool ContentValue::Bool() const {
 
 int ContentValue::Int() const {
     Require(Kind::Number, "a whole number");
-    if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
+    if (number != std::trunc(number))
         Fail("expected a whole number");
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        Fail("out of range: a whole number here is from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+             std::to_string(std::numeric_limits<int>::max()));
     return static_cast<int>(number);
 }
 
@@ -61,7 +64,11 @@ const std::string& ContentValue::FileName() const {
 
 void ContentValue::Fail(const std::string& problem) const {
     const std::string place = Place();
-    throw ContentError(FileName() + ": " + (place.empty() ? "" : place + ": ") + problem);
+    std::string message = FileName() + ": " + (place.empty() ? "" : place + ": ") + problem;
+    // Content may hold none, but a message may quote what holds one; it is written as in the file.
+    for (std::size_t nul = message.find('\0'); nul != message.npos; nul = message.find('\0', nul))
+        message.replace(nul, 1, "\\u0000");
+    throw ContentError(message);
 }
 
 void ContentValue::Require(Kind wanted, const char* description) const {

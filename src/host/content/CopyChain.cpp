@@ -44,9 +44,7 @@ const std::vector<SceneObject*>& CopyChain::NamedBelow(SceneObject& object) {
     object.ForEachObject([&](SceneObject& below) {
         for (const auto& component : below.Components())
             for (const Field& field : FieldVisitor::FieldsOf(*component))
-                if (auto* target =
-                        field.takesTemplate ? dynamic_cast<SceneObject*>(field.target(field.value)) : nullptr;
-                    target && InFile(*target))
+                if (auto* target = field.CopiesUnbidden(); target && InFile(*target))
                     named.push_back(target);
     });
     return namedBelow.emplace(&object, std::move(named)).first->second;

@@ -9,8 +9,9 @@ namespace Host {
 
 /// What copies of the objects of one content file would copy in turn. Code copies what a template field names, and a
 /// copy holds copies of the template fields below the original, whose copies code makes in turn: an object whose copy
-/// comes round to the field that named it would be copied without end. Templates cannot come round so, since a
-/// template that names itself, however far down, is refused as containing itself.
+/// comes round to the field that named it would be copied without end. Only the fields that code copies unbidden
+/// count: a ring through a button's popup makes one copy to a click. Templates cannot come round so, since a template
+/// that names itself, however far down, is refused as containing itself.
 class CopyChain {
 public:
     /// All objects of the file, templates' instances among them, are below `roots`, and their fields are read.

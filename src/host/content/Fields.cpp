@@ -1,6 +1,7 @@
 #include "host/content/Fields.h"
 
 #include "host/content/Content.h"
+#include "host/core/Errors.h"
 #include "host/core/TypeName.h"
 #include "host/scene/Component.h"
 
@@ -80,21 +81,22 @@ void FieldReader::ReadMembers(const ContentValue& source, const std::vector<Fiel
             member.Fail("unknown field; the fields here are: " + Listed(fields, &Field::name));
         field->read(FieldReader(scope, field->takesTemplate), member, field->value);
     }
-    CheckRequired(source, fields);
+    CheckRoots(source, fields);
 }
 
-void FieldReader::CheckRequired(const ContentValue& source, const std::vector<Field>& fields) {
-    for (const Field& field : fields) {
-        if (!field.required)
-            continue;
-        const Object* target = field.target(field.value);
-        if (!target)
-            source.Fail(std::string(field.name) + " must be set");
-        const auto* root = dynamic_cast<const SceneObject*>(target);
-        if (field.rootCarries && !field.rootCarries(*root))
+void FieldReader::RequireSet(const std::vector<Field>& fields) {
+    for (const Field& field : fields)
+        if (field.required && !field.target(field.value))
+            throw ContentError(std::string(field.name) + " must be set");
+}
+
+void FieldReader::CheckRoots(const ContentValue& source, const std::vector<Field>& fields) {
+    for (const Field& field : fields)
+        if (const auto* root =
+                field.rootCarries ? dynamic_cast<const SceneObject*>(field.target(field.value)) : nullptr;
+            root && !field.rootCarries(*root))
             source.Fail(std::string(field.name) + " names \"" + root->Name() + "\", which has no " +
                         TypeName(*field.rootNeeds) + " at its root");
-    }
 }
 
 std::size_t FieldReader::IndexOfName(const ContentValue& source, std::span<const char* const> names) {

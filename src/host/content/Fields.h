@@ -14,6 +14,14 @@ class CopyMap;
 class FieldReader;
 class FieldVisitor;
 
+/// When code makes a copy of what a template field names.
+enum class Copies {
+    /// Whenever play calls for one, as a level's web or a hit effect: a ring of such copies would never end.
+    Unbidden,
+    /// Only on an act of the player, one copy to each, as the popup that a button opens: a ring of them waits for him.
+    OnePerAct,
+};
+
 /// One authored field of one object, whatever its type.
 struct Field {
     std::string_view name;
@@ -24,6 +32,8 @@ struct Field {
     void (*repoint)(const CopyMap& copies, void* value);
     /// Whether the field may name a template: only one that code instantiates.
     bool takesTemplate;
+    /// For a template field: when code copies what it names.
+    Copies copies = Copies::Unbidden;
     /// Whether content must set it, since code follows it without a test.
     bool required = false;
     /// What a reference names; null for a field of another kind, and for one that is not required nor a template.
@@ -36,6 +46,11 @@ struct Field {
     template <class T>
     T* As() const {
         return *type == typeid(T) ? static_cast<T*>(value) : nullptr;
+    }
+
+    /// What a template field names, where code copies it unbidden; null for every other field.
+    SceneObject* CopiesUnbidden() const {
+        return takesTemplate && copies == Copies::Unbidden ? dynamic_cast<SceneObject*>(target(value)) : nullptr;
     }
 };
 
@@ -58,7 +73,8 @@ public:
     template <class T>
     void operator()(std::string_view name, T& value);
 
-    /// A reference that code follows without a test, so that content must set it.
+    /// A reference that code follows without a test, so that content must set it: checked on each component of what
+    /// a scene or code builds, since a template may leave it to each of its instances.
     template <class T>
     void Required(std::string_view name, Ref<T>& value) {
         Reference(name, value).required = true;
@@ -69,9 +85,10 @@ public:
     /// copy it again is refused too, since the copies would never end.
     /// With `Root`, content must set it, and the root of what it names must carry a `Root`: what code makes it for.
     template <class Root = void>
-    void Template(std::string_view name, Ref<SceneObject>& value) {
+    void Template(std::string_view name, Ref<SceneObject>& value, Copies copies = Copies::Unbidden) {
         Field& field = Reference(name, value);
         field.takesTemplate = true;
+        field.copies = copies;
         if constexpr (!std::is_void_v<Root>) {
             field.required = true;
             field.rootNeeds = &typeid(Root);
@@ -195,9 +212,11 @@ public:
         asset = std::static_pointer_cast<T>(ReadAsset(source, typeid(T), &MakeAsset<std::remove_const_t<T>>));
     }
 
-    /// Reads each member of a record into the field of its name. Fields without a member keep their values; then
-    /// those that are required must be set.
+    /// Reads each member of a record into the field of its name. Fields without a member keep their values; a
+    /// template that one names must carry at its root what code makes it for.
     void ReadMembers(const ContentValue& source, const std::vector<Field>& fields) const;
+    /// Raises an error that says which required field is unset, but not where.
+    static void RequireSet(const std::vector<Field>& fields);
 
     template <class T>
     static T Value(const ContentValue& source) {
@@ -224,8 +243,7 @@ public:
     }
 
 private:
-    /// Refuses a required field that is unset, or a template whose root lacks what code makes it for.
-    static void CheckRequired(const ContentValue& source, const std::vector<Field>& fields);
+    static void CheckRoots(const ContentValue& source, const std::vector<Field>& fields);
     static std::size_t IndexOfName(const ContentValue& source, std::span<const char* const> names);
     static std::shared_ptr<void> ReadAsset(const ContentValue& source, const std::type_info& type,
                                            std::shared_ptr<void> (*make)(const ContentValue&));

@@ -4,8 +4,18 @@
 #include "host/content/CopyChain.h"
 #include "host/content/LayerReader.h"
 #include "host/content/ObjectScope.h"
+#include "host/core/TypeName.h"
+
+#include <algorithm>
+#include <array>
 
 namespace Host {
+namespace {
+
+constexpr std::array<std::string_view, 10> ObjectKeys{"name",  "template", "position",   "rotation", "scale",
+                                                      "layer", "active",   "components", "children", "overrides"};
+
+} // namespace
 
 SceneObject::List ObjectReader::ReadScene(const ContentValue& file) {
     for (const ContentValue& member : file.Members())
@@ -15,14 +25,27 @@ SceneObject::List ObjectReader::ReadScene(const ContentValue& file) {
     for (const ContentValue& source : file.Get("objects").Elements())
         reader.roots.push_back(reader.MakeObject(source));
     reader.ReadFields();
+    reader.RequireComplete();
     return std::move(reader.roots);
 }
 
-std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file) {
+std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file, bool complete) {
     ObjectReader reader;
     reader.roots.push_back(reader.MakeObject(file));
     reader.ReadFields();
+    if (complete)
+        reader.RequireComplete();
     return std::move(reader.roots.front());
+}
+
+bool ObjectReader::IsScene(const ContentValue& file) {
+    return file.IsRecord() && file.Find("objects") && !file.Find("name") && !file.Find("template");
+}
+
+bool ObjectReader::IsObject(const ContentValue& record) {
+    return record.IsRecord() && (record.Find("name") || record.Find("template")) &&
+           std::ranges::all_of(record.Members(),
+                               [](const ContentValue& member) { return std::ranges::count(ObjectKeys, member.Key()); });
 }
 
 std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source) {
@@ -34,6 +57,7 @@ std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source
 }
 
 void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
+    described[&object] = &source;
     Transform& transform = object.GetTransform();
     for (const ContentValue& member : source.Members()) {
         const std::string& key = member.Key();
@@ -62,8 +86,10 @@ void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
                 Describe(ObjectScope::FindBelow(object, change.Key(), change), change);
             }
         } else if (key != "template") {
-            member.Fail("unknown field; an object has: name, template, position, rotation, scale, layer, active, "
-                        "components, children, overrides");
+            std::string keys;
+            for (const std::string_view known : ObjectKeys)
+                keys.append(keys.empty() ? "" : ", ").append(known);
+            member.Fail("unknown field; an object has: " + keys);
         }
     }
 }
@@ -112,10 +138,38 @@ void ObjectReader::RefuseEndlessCopies() const {
     CopyChain chain(roots);
     for (const auto& [component, source] : authored)
         for (const Field& field : FieldVisitor::FieldsOf(*component))
-            if (auto* named = field.takesTemplate ? dynamic_cast<SceneObject*>(field.target(field.value)) : nullptr;
+            if (auto* named = field.CopiesUnbidden();
                 named && source->Find(field.name) && chain.ComesBackTo(*named, component->GetSceneObject()))
                 source->Fail(std::string(field.name) + " names \"" + named->Name() +
                              "\", whose copy would copy it again, without end");
+}
+
+/// What code follows on a component may come from its template or from the instance, so it is checked on what the
+/// file builds. A component that the file describes takes the blame; else the object that the file made or changed,
+/// at or above the component.
+void ObjectReader::RequireComplete() const {
+    std::unordered_map<const Component*, const ContentValue*> records;
+    for (const auto& [component, source] : authored)
+        records[component] = source;
+    for (const auto& root : roots)
+        root->ForEachObject([&](const SceneObject& object) {
+            for (const auto& owned : object.Components()) {
+                Component& component = *owned;
+                try {
+                    FieldReader::RequireSet(FieldVisitor::FieldsOf(component));
+                    component.OnBuilt();
+                } catch (const std::exception& error) {
+                    if (const auto record = records.find(&component); record != records.end())
+                        record->second->Fail(error.what());
+                    std::string below;
+                    const SceneObject* top = &object;
+                    for (; !described.contains(top); top = top->Parent())
+                        below = top->Name() + (below.empty() ? "" : "/" + below);
+                    described.at(top)->Fail(TypeName(typeid(component)) +
+                                            (below.empty() ? "" : " on \"" + below + '"') + ": " + error.what());
+                }
+            }
+        });
 }
 
 } // namespace Host

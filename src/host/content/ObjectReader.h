@@ -3,6 +3,8 @@
 #include "host/content/ContentValue.h"
 #include "host/scene/SceneObject.h"
 
+#include <unordered_map>
+
 namespace Host {
 
 /// Turns the objects of one content file into off-stage scene objects. `docs/content.md` has the format.
@@ -10,7 +12,12 @@ namespace Host {
 class ObjectReader {
 public:
     static SceneObject::List ReadScene(const ContentValue& file);
-    static std::unique_ptr<SceneObject> ReadTemplate(const ContentValue& file);
+    /// `complete` for a template that code copies, which nothing fills in; an instance is completed by its file.
+    static std::unique_ptr<SceneObject> ReadTemplate(const ContentValue& file, bool complete);
+
+    /// Whether a file is written as a scene, or a record as an object.
+    static bool IsScene(const ContentValue& file);
+    static bool IsObject(const ContentValue& record);
 
 private:
     struct AuthoredComponent {
@@ -23,9 +30,12 @@ private:
     void DescribeComponents(SceneObject& object, const ContentValue& source);
     void ReadFields();
     void RefuseEndlessCopies() const;
+    void RequireComplete() const;
 
     SceneObject::List roots;
     std::vector<AuthoredComponent> authored;
+    /// The record of this file that last described each object that it made or changed.
+    std::unordered_map<const SceneObject*, const ContentValue*> described;
     /// The components that no template brought along.
     std::vector<Component*> added;
 };

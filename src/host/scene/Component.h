@@ -45,6 +45,10 @@ public:
     /// Called once the file's fields are all read, and again for each instance that overrides one. It may fill in
     /// empty fields, or refuse a value by raising an error, which fails the load with the file and the object.
     virtual void OnValidate() {}
+    /// Called on each component of what a scene or code builds from content, once every file that it comes from is
+    /// read, and before anything wakes. A template may leave to each instance what code needs; raise an error here to
+    /// refuse what is still missing.
+    virtual void OnBuilt() {}
     /// Called for each drawn frame while gizmos are shown.
     virtual void OnDrawGizmos() {}
 

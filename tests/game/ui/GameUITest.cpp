@@ -25,14 +25,16 @@ constexpr Vec2 OnBackground{270, 60};
 struct GameUITest : testing::Test, GameRun {
     GameUITest() { LoadLevel(); }
 
-    void LoadLevel() {
+    /// `more` adds objects, each after a comma.
+    void LoadLevel(const std::string& more = "") {
         ASSERT_TRUE(LoadObjects(R"({"template": "templates/hud.json"}, {"template": "templates/player.json"},
             {"name": "Camera", "components": {"Camera": {}}},
             {"name": "Stone", "position": [9, 0, 0], "components": {"RigidBody": {}}},
             {"name": "Level", "components": {"LevelController": {"templateReferences": "."}, "TemplateReferences": {
                 "levelCompletePopupTemplate": "templates/level-complete-popup.json",
                 "levelFailedPopupTemplate": "templates/level-failed-popup.json",
-                "webRendererTemplate": "templates/web.json", "enemyHitEffectTemplate": "templates/hit-effect.json"}}})"));
+                "webRendererTemplate": "templates/web.json", "enemyHitEffectTemplate": "templates/hit-effect.json"}}})" +
+                                more));
         Step();
     }
 
@@ -120,6 +122,24 @@ TEST_F(GameUITest, OnlyTheLastOfQuickClosesResumesTheGame) {
     Wait(0.35f);
     EXPECT_FALSE(FindObject("SettingsPopup"));
     EXPECT_FALSE(IsPaused());
+}
+
+// A click opens one copy, whose own button waits for the next click: such a ring of copies ends with the clicks.
+TEST_F(GameUITest, PopupsWhoseButtonsOpenThemselvesOrEachOtherLoadAndOpenOneToAClick) {
+    const auto popup = [](const std::string& name, const std::string& opens) {
+        return R"(, {"template": "templates/settings-popup.json", "name": ")" + name + R"(", "children": [
+            {"template": "templates/ui/icon-button.json", "name": "Open)" +
+               opens + R"(", "components": {
+                "SceneObjectEntity": {}, "ButtonSerialized": {},
+                "PopupButtonSerialized": {"popupTemplate": ")" +
+               opens + R"("}}}]})";
+    };
+    LoadLevel(popup("A", "B") + popup("B", "A"));
+    EXPECT_TRUE(FindObject("OpenA") && FindObject("OpenB"));
+    LoadLevel(popup("Again", "Again"));
+    Tap("OpenAgain");
+    Wait(1);
+    EXPECT_EQ(FindComponents<KorvanGame::UI::PopupSerialized>().size(), 2u);
 }
 
 TEST_F(GameUITest, AClosingPopupTakesNoMoreClicks) {

@@ -6,7 +6,10 @@
 #include "support/Near.h"
 #include "support/TestRun.h"
 
+#include <filesystem>
+
 using namespace Host;
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -65,14 +68,25 @@ struct Crane : Behaviour {
     }
 };
 
+/// Copies what it opens when it is clicked: one copy to a click, as a button opens a popup.
+struct Opener : Behaviour {
+    Ref<SceneObject> opens;
+
+    void Fields(FieldVisitor& visit) override { visit.Template("opens", opens, Copies::OnePerAct); }
+};
+
 struct ContentTest : testing::Test, TestRun {
-    ContentTest() : TestRun([](ComponentTypes& types) { types.Add<Gadget, Crane>(); }) {
+    ContentTest() : TestRun([](ComponentTypes& types) { types.Add<Gadget, Crane, Opener>(); }) {
         Content::Current().folder = folder.Path();
         folder.Write("paints.json", R"({"red": {"color": "#ff000080"}})");
         folder.Write("loop.json", R"({"name": "Loop", "children": [{"template": "loop.json"}]})");
         folder.Write("toy.json", R"({"name": "Toy", // a comment
             "components": {"Gadget": {"size": 2, "paint": "paints.json#red", "parts": [".", "Arm/Hand"]}},
             "children": [{"name": "Arm", "children": [{"name": "Hand"}]}, {"name": "Hand"}]})");
+        folder.Write("level.json", R"({"objects": [{"name": "Level"}]})");
+        // Leaves its hook to each instance, below the root or at it.
+        folder.Write("loose-crane.json", R"({"name": "Crane", "components": {"Crane": {"builds": "toy.json"}}})");
+        folder.Write("yard.json", R"({"name": "Yard", "children": [{"template": "loose-crane.json"}]})");
     }
 
     static Gadget& GadgetOn(std::string_view name) { return *Find(name).GetComponent<Gadget>(); }
@@ -168,6 +182,21 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
          R"(.template: ../../../../etc/hostname: the path leaves the content folder)"},
         {R"({"template": "/etc/hostname"})", "/etc/hostname: the path leaves the content folder"},
         {gadget(R"("paint": "../paints.json#red")"), "../paints.json: the path leaves the content folder"},
+        {gadget(R"("size": 1e10)"), "Gadget.size: out of range: a whole number here is from -2147483648 to 2147483647"},
+        {gadget(R"("size": 1e400)"), "Gadget.size: the number is too large"},
+        {R"({"name": "Bad", "position": [1, -1e400, 2]})", R"(objects["Bad"].position[1]: the number is too large)"},
+        {gadget(R"("spawns": "level.json")"), "Gadget.spawns: level.json is a scene, not a template"},
+        {R"({"template": "level.json"})", R"(objects["level.json"].template: level.json is a scene, not a template)"},
+        {gadget(R"("paint": "toy.json")"), "Gadget.paint: toy.json is a template, not a Paint"},
+        {R"({"name": "Bad", "posi\u0000tion": 1})", R"(objects["Bad"].posi\u0000tion: a text in content may not hold)"},
+        {R"({"name": "Bad\u0000"})", R"(objects["Bad\u0000"].name: a text in content may not hold U+0000)"},
+        {R"({"template": "loose-crane.json"})", R"(scene.json: objects["loose-crane.json"]: Crane: hook must be set)"},
+        {R"({"template": "yard.json", "name": "Yard2"})",
+         R"(scene.json: objects["Yard2"]: Crane on "Crane": hook must be set)"},
+        {R"({"template": "yard.json", "overrides": {"Crane": {"components": {"Crane": {"hook": null}}}}})",
+         R"(scene.json: objects["yard.json"].overrides.Crane.components.Crane: hook must be set)"},
+        // A template that code copies is built as it stands, with nothing to fill it in.
+        {gadget(R"("spawns": "loose-crane.json")"), R"(loose-crane.json: "Crane".components.Crane: hook must be set)"},
     };
     LoadObjects(R"({"name": "Open"})");
     for (const auto& [objects, message] : cases) {
@@ -175,6 +204,63 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".json: "), HasSubstr(message))));
         EXPECT_TRUE(FindObject("Open") && Scene::Current().Roots().size() == 1);
     }
+}
+
+TEST_F(ContentTest, ATemplateMayLeaveANeededReferenceToEachInstance) {
+    ASSERT_TRUE(LoadObjects(R"({"template": "loose-crane.json", "name": "A", "components": {"Crane": {"hook": "."}}},
+        {"template": "yard.json", "overrides": {"Crane": {"name": "B", "components": {"Crane": {"hook": "Yard"}}}}})"));
+    EXPECT_EQ(Find("A").GetComponent<Crane>()->hook.Get(), &Find("A").GetTransform());
+    EXPECT_EQ(Find("B").GetComponent<Crane>()->hook.Get(), &Find("Yard").GetTransform());
+}
+
+TEST_F(ContentTest, AWholeNumberTakesTheWholeRangeOfAnInt) {
+    EXPECT_EQ(FieldReader::Value<int>(*ContentValue::Parse("-2147483648", "n.json")), INT_MIN);
+    EXPECT_EQ(FieldReader::Value<int>(*ContentValue::Parse("2147483647", "n.json")), INT_MAX);
+}
+
+TEST_F(ContentTest, APathThatContentNamesStaysInTheContentFolderHoweverItIsWritten) {
+    const TemporaryFolder outside;
+    const std::string secret = outside.Write("secret.json", R"({"name": "Secret"})");
+    const std::string paints = outside.Write("paints.json", R"({"red": {"color": "#ff0000"}})");
+    fs::create_symlink(secret, folder.Path() + "/linked.json");
+    fs::create_directory_symlink(outside.Path(), folder.Path() + "/away");
+    fs::create_symlink(folder.Path() + "/toy.json", folder.Path() + "/alias.json");
+    folder.Write("sub/absolute.json",
+                 R"({"name": "Absolute", "children": [{"template": ")" + folder.Path() + R"(/toy.json"}]})");
+    // Read to the end, it leads back into the folder; cut at its NUL, as the system would, it is the secret.
+    const std::string cut =
+        secret + "\\u0000/../" + fs::path(folder.Path()).lexically_relative(outside.Path()).string() + "/toy.json";
+    const auto spawning = [](const std::string& path) {
+        return R"({"name": "Bad", "components": {"Gadget": {"spawns": ")" + path + R"("}}})";
+    };
+    // Code may read what it likes, but content that names the same file later is refused all the same.
+    Content& content = Content::Current();
+    content.Template(secret);
+    content.Template("linked.json");
+    content.Asset<Paint>(paints + "#red");
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"template": "linked.json"})", ".template: linked.json: the path leaves the content folder"},
+        {R"({"template": "away/secret.json"})", "away/secret.json: the path leaves the content folder"},
+        {spawning("away/secret.json"), "Gadget.spawns: away/secret.json: the path leaves the content folder"},
+        {R"({"name": "Bad", "components": {"Gadget": {"paint": "away/paints.json#red"}}})",
+         "Gadget.paint: away/paints.json: the path leaves the content folder"},
+        {R"({"template": ")" + secret + R"("})", secret + ": the path leaves the content folder"},
+        {spawning(secret), secret + ": the path leaves the content folder"},
+        {R"({"name": "Bad", "components": {"Gadget": {"paint": ")" + paints + R"(#red"}}})",
+         paints + ": the path leaves the content folder"},
+        {R"({"template": ")" + cut + R"("})", ".template: a text in content may not hold U+0000"},
+    };
+    LoadObjects(R"({"name": "Open"})");
+    for (const auto& [objects, message] : refused) {
+        SCOPED_TRACE(objects);
+        EXPECT_FALSE(LoadObjects(objects));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+        EXPECT_TRUE(FindObject("Open") && !FindObject("Secret"));
+    }
+    // A link within the folder, and an absolute path into it from a file that was read by a relative one.
+    EXPECT_TRUE(LoadObjects(R"({"template": "alias.json", "name": "A"}, {"template": "sub/absolute.json"})"));
+    EXPECT_EQ(GadgetOn("A").size, 2);
+    EXPECT_EQ(Find("Absolute").Children().size(), 1u);
 }
 
 TEST_F(ContentTest, AFieldThatNamesWhatItsCopyWouldCopyAgainIsRefused) {
@@ -205,6 +291,23 @@ TEST_F(ContentTest, AFieldThatNamesWhatItsCopyWouldCopyAgainIsRefused) {
                             spawning("D", "Kid", R"(, "children": [{"name": "Kid"}])") + ", " +
                             R"({"template": "kit.json"})"));
     EXPECT_EQ(GadgetOn("A").spawns.Get(), &Find("B"));
+}
+
+TEST_F(ContentTest, ARingOfCopiesThatAPlayersActClosesLoads) {
+    const auto with = [](const std::string& name, const std::string& type, const std::string& field,
+                         const std::string& target) {
+        return R"({"name": ")" + name + R"(", "components": {")" + type + R"(": {")" + field + R"(": ")" + target +
+               R"("}}})";
+    };
+    const std::string rings[] = {
+        with("A", "Opener", "opens", "."),
+        with("A", "Opener", "opens", "B") + ", " + with("B", "Opener", "opens", "A"),
+        with("A", "Gadget", "spawns", "B") + ", " + with("B", "Opener", "opens", "A"),
+        R"({"name": "A", "children": [)" + with("Button", "Opener", "opens", "A") + "]}",
+    };
+    for (const std::string& objects : rings)
+        EXPECT_TRUE(LoadObjects(objects)) << objects;
+    EXPECT_EQ(Find("Button").GetComponent<Opener>()->opens.Get(), &Find("A"));
 }
 
 TEST_F(ContentTest, AFileIsReadToItsEndAndNotPastItsSizeLimit) {

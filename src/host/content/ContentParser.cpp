@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_set>
+
 namespace Host {
 namespace {
 
@@ -98,11 +100,13 @@ public:
         FailToParse(fileName, error);
     }
 
-    /// Comes last, once every value stands where it stays.
+    /// Comes last, once every value stands where it stays. A record's keys are gathered as it goes, so that a record of
+    /// many members costs no more for each than one of a few.
     static void Link(ContentValue& value) {
+        std::unordered_set<std::string_view> keys;
         for (ContentValue& child : value.children) {
             child.parent = &value;
-            if (value.IsRecord() && value.Find(child.key) != &child)
+            if (value.IsRecord() && !keys.insert(child.key).second)
                 child.Fail("given twice");
             Link(child);
         }

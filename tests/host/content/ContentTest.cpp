@@ -189,6 +189,9 @@ TEST_F(ContentTest, AFieldThatNamesWhatItsCopyWouldCopyAgainIsRefused) {
         {R"({"name": "Bad", "children": [)" + spawning("Kid", "Bad") + "]}", R"(spawns names "Bad", whose copy)"},
         {spawning("Bad", "B") + ", " + spawning("B", "C") + ", " + spawning("C", "Bad"),
          R"(objects["Bad"].components.Gadget: spawns names "B", whose copy)"},
+        // A copy of "In" copies the ring, but nothing copies "In" again.
+        {spawning("In", "Bad") + ", " + spawning("Bad", "B") + ", " + spawning("B", "Bad"),
+         R"(objects["Bad"].components.Gadget: spawns names "B", whose copy)"},
         {R"({"template": "selfish.json"})", R"(selfish.json: "Selfish".components.Gadget: spawns names "Selfish")"},
         // The template's own field names only what is below its root, until the file makes that name the root.
         {R"({"template": "kit.json", "overrides": {"Part": {"components": {"Gadget": {"spawns": "Kit"}}}}})",

@@ -122,6 +122,13 @@ TEST_F(ContentTest, InstancesOverrideTheirTemplateAndKeepTheirOwnReferences) {
     EXPECT_EQ(a.paint->color, (Color{1, 0, 0, 128 / 255.0f}));
 }
 
+TEST_F(ContentTest, OverridesNameObjectsAsTheInstanceStoodBeforeThem) {
+    ASSERT_TRUE(LoadObjects(R"({"template": "toy.json", "overrides": {"Arm": {"name": "Limb", "position": [0, 1, 0]},
+                                                                        "Arm/Hand": {"position": [0, 2, 0]}}})"));
+    EXPECT_THAT(GadgetOn("Toy").parts[1]->Position(), Near(Vec3(0, 3, 0)));
+    EXPECT_EQ(GadgetOn("Toy").parts[1]->GetSceneObject().Parent()->Name(), "Limb");
+}
+
 TEST_F(ContentTest, ACopyPointsAtItselfWithinAndAtTheSameObjectsOutside) {
     LoadObjects(R"({"template": "toy.json", "components": {"Gadget": {"other": "B", "spawns": "toy.json"}}},
                    {"name": "B", "components": {"Gadget": {}}})");
@@ -153,6 +160,10 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {gadget(R"("other": "X")") + R"(, {"name": "X"}, {"name": "X"})", R"(several objects are named "X")"},
         {R"({"name": "Bad", "components": {"Gizmo": {}}})", "components.Gizmo: unknown component type"},
         {R"({"name": "Bad", "layer": "Lava"})", R"(no layer "Lava")"},
+        {R"({"template": "toy.json", "overrides": {"Hand": {}}})",
+         R"(overrides.Hand: several objects are named "Hand")"},
+        {R"({"template": "toy.json", "overrides": {"Arm/Foot": {}}})",
+         R"(overrides.Arm/Foot: no object is named "Foot")"},
         {R"({"name": "Bad", "position": [1, 1e99, 2]})", "position[1]: the number is too large"},
         {R"({"position": [0, 0, 0]})", R"(objects[0]: "name" is missing)"},
         {R"({"template": "gone.json"})", "gone.json: the file is missing"},

@@ -245,11 +245,21 @@ TEST_F(ContentTest, ContentThatGrowsBeyondAnyLevelIsRefusedBeforeItIsBuilt) {
     std::string tenOfAHundredThousand = R"({"template": "many5.json"})";
     for (int copy = 1; copy < 10; ++copy)
         tenOfAHundredThousand += R"(, {"template": "many5.json"})";
+    // Each instance copies its template's name.
+    folder.Write("long-name.json", R"({"name": ")" + std::string(1 << 20, 'n') + R"("})");
+    std::string longNames = R"({"template": "long-name.json"})";
+    for (int copy = 1; copy < 300; ++copy)
+        longNames += R"(, {"template": "long-name.json"})";
+    folder.Write("long-names.json", R"({"name": "Crowd", "children": [)" + longNames + "]}");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"template": "many9.json"})", "scene.json: would hold more than 1000000 objects"},
         {tenOfAHundredThousand, "scene.json: would hold more than 1000000 objects"},
         {R"({"template": "deep1099.json"})", "objects and templates nest more than 1000 deep"},
         {R"({"template": "self1099.json"})", "objects and templates nest more than 1000 deep"},
+        {longNames, "scene.json: would take about 300 MB once built, with all that its templates bring: more than the "
+                    "256 MB that content may take"},
+        {R"({"name": "Bad", "components": {"Gadget": {"spawns": "long-names.json"}}})",
+         "long-names.json: would take about 300 MB"},
     };
     LoadObjects(R"({"name": "Open"})");
     for (const auto& [objects, message] : cases) {

@@ -3,8 +3,6 @@
 #include "host/content/Content.h"
 #include "host/core/TypeName.h"
 
-#include <utility>
-
 namespace Host {
 namespace {
 

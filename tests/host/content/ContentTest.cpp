@@ -149,6 +149,7 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {gadget(R"("size": 1.5)"), "Gadget.size: expected a whole number"},
         {gadget(R"("size": -1)"), R"(["Bad"].components.Gadget: size must not be negative)"},
         {gadget(R"("size": 1, "size": 2)"), "Gadget.size: given twice"},
+        {gadget(R"("size": 1, "size": 2, "mood": "Calm", "mood": "Calm")"), "Gadget.size: given twice"},
         {gadget(R"("mood": "Glad")"), "expected one of: Calm, Cross"},
         {gadget(R"("paint": {"color": "#12345g"})"), "paint.color: expected a colour"},
         {gadget(R"("paint": "paints.json#blue")"), R"(Gadget.paint: paints.json has no member "blue")"},

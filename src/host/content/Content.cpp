@@ -105,8 +105,8 @@ SceneObject& Content::Template(const std::string& path, const ContentValue* user
     RequireInside(path, user);
     if (const auto found = templates.find(path); found != templates.end())
         return *found->second;
-    if (ExpansionOf(path, user, 0).objects > Expansion::MaxObjects)
-        Fail(user, path + ": would hold more than " + std::to_string(Expansion::MaxObjects) + " objects");
+    if (const std::string excess = ExpansionOf(path, user, 0).Excess(); !excess.empty())
+        Fail(user, path + ": " + excess);
     return *templates.emplace(path, Expand(path, user, true)).first->second;
 }
 

@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Host {
 namespace {
 
@@ -115,18 +117,42 @@ public:
     const char* reason = nullptr;
 
     /// Comes last, once every value stands where it stays.
-    static void Link(ContentValue& value) {
-        for (ContentValue& child : value.children) {
-            child.parent = &value;
-            if (value.IsRecord() && value.Find(child.key) != &child)
-                child.Fail("given twice");
-            Link(child);
-        }
+    static void Link(ContentValue& root) {
+        std::vector<Key> keys;
+        Link(root, keys);
     }
 
 private:
     /// A NUL would cut a path short where the system reads it, and a message where a log prints it.
     static constexpr const char* HeldNul = "a text in content may not hold U+0000";
+
+    /// A member's key and its place in the record.
+    using Key = std::pair<std::string_view, std::size_t>;
+
+    /// `keys` is room to work in, which every record shares.
+    static void Link(ContentValue& value, std::vector<Key>& keys) {
+        for (ContentValue& child : value.children)
+            child.parent = &value;
+        if (value.IsRecord())
+            RefuseRepeatedKeys(value, keys);
+        for (ContentValue& child : value.children)
+            Link(child, keys);
+    }
+
+    /// Sorts the keys, where a search of all members before each would cost a record of many members their square.
+    /// Blames the first member whose key another before it has.
+    static void RefuseRepeatedKeys(const ContentValue& record, std::vector<Key>& keys) {
+        keys.clear();
+        for (std::size_t i = 0; i < record.children.size(); ++i)
+            keys.emplace_back(record.children[i].key, i);
+        std::ranges::sort(keys);
+        std::size_t repeat = keys.size();
+        for (std::size_t i = 1; i < keys.size(); ++i)
+            if (keys[i].first == keys[i - 1].first)
+                repeat = std::min(repeat, keys[i].second);
+        if (repeat < keys.size())
+            record.children[repeat].Fail("given twice");
+    }
 
     ContentValue& Next(Kind kind) {
         ContentValue& value = open.empty() ? root : open.back()->children.emplace_back();

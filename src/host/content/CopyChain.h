@@ -18,16 +18,23 @@ public:
     explicit CopyChain(const SceneObject::List& roots);
 
     /// Whether a copy of `named`, or a copy of what fields within it name, and so on, would copy `holder` again.
-    /// Never for a template, whose fields name only what is within it and other templates.
+    /// Never for a template, whose fields name only what is within it and other templates. `named` is what a template
+    /// field of `holder` names. The first call sorts the whole file into rings, so that each costs no more than a look.
     bool ComesBackTo(SceneObject& named, const SceneObject& holder);
 
 private:
-    /// The objects of the file that template fields at or below `object` name.
-    const std::vector<SceneObject*>& NamedBelow(SceneObject& object);
+    /// The objects of the file that template fields on `object` itself name.
+    std::vector<SceneObject*> NamedBy(const SceneObject& object) const;
     bool InFile(const SceneObject& object) const;
+    /// Fills `ringOf`: a copy of an object copies its children and what its fields name, so that a ring of copies is a
+    /// set of objects each of which copies all the others.
+    void FindRings();
 
-    std::unordered_set<const SceneObject*> roots;
-    std::unordered_map<const SceneObject*, std::vector<SceneObject*>> namedBelow;
+    /// In the file's order, and again for a quick look.
+    std::vector<SceneObject*> roots;
+    std::unordered_set<const SceneObject*> isRoot;
+    /// Each object of the file, and the ring that it belongs to; empty until the first question.
+    std::unordered_map<const SceneObject*, int> ringOf;
 };
 
 } // namespace Host

@@ -33,7 +33,8 @@ std::string Listed(const Range& range, NameOf nameOf) {
 
 } // namespace
 
-void CopyMap::CopyComponentFields() const {
+void CopyMap::CopyComponentFields() {
+    copies = {pairs.begin(), pairs.end()};
     for (const auto& [original, copy] : pairs) {
         auto* component = dynamic_cast<Component*>(original);
         if (!component)
@@ -48,8 +49,8 @@ void CopyMap::CopyComponentFields() const {
 }
 
 Object* CopyMap::CopyOf(Object* object) const {
-    const auto found = std::ranges::find(pairs, object, &std::pair<Object*, Object*>::first);
-    return found == pairs.end() ? object : found->second;
+    const auto found = copies.find(object);
+    return found == copies.end() ? object : found->second;
 }
 
 void FieldReader::Read(const ContentValue& source, Vec2& value) const {

@@ -7,6 +7,7 @@
 #include "host/scene/SceneObject.h"
 
 #include <span>
+#include <unordered_map>
 
 namespace Host {
 
@@ -125,8 +126,9 @@ public:
     /// Original and copy.
     std::vector<std::pair<Object*, Object*>> pairs;
 
-    /// Gives each copied component its original's fields. References to an original come to point at its copy.
-    void CopyComponentFields() const;
+    /// Gives each copied component its original's fields, in the order of `pairs`. References to an original come to
+    /// point at its copy.
+    void CopyComponentFields();
 
     /// A record that derives other data from its fields renews it in `OnAfterDeserialize`.
     template <class T>
@@ -152,6 +154,9 @@ public:
 private:
     /// The object itself when it was not copied.
     Object* CopyOf(Object* object) const;
+
+    /// `pairs` again, for a look that costs the same however many were copied.
+    std::unordered_map<const Object*, Object*> copies;
 };
 
 /// Reads content into fields. Every fault is a `ContentError`.

@@ -9,6 +9,10 @@ NameIndex::NameIndex(const SceneObject::List& roots) {
         Add(*root);
 }
 
+NameIndex::NameIndex(SceneObject& top) {
+    Add(top);
+}
+
 void NameIndex::Add(SceneObject& object) {
     const int first = count++;
     Named& named = names[object.Name()];

@@ -16,6 +16,8 @@ public:
     using Found = std::span<SceneObject* const>;
 
     explicit NameIndex(const SceneObject::List& roots);
+    /// Of one object and all below it.
+    explicit NameIndex(SceneObject& top);
 
     /// Those of that name at or below `top`, in file order.
     Found Within(const SceneObject& top, std::string_view name) const { return Between(name, spans.at(&top)); }

@@ -80,11 +80,7 @@ void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
             for (const ContentValue& child : member.Elements())
                 object.AddChild(MakeObject(child));
         } else if (key == "overrides") {
-            for (const ContentValue& change : member.Members()) {
-                if (const ContentValue* path = change.Find("template"))
-                    path->Fail("an override cannot change what an object is an instance of");
-                Describe(ObjectScope::FindBelow(object, change.Key(), change), change);
-            }
+            DescribeOverrides(object, member);
         } else if (key != "template") {
             std::string keys;
             for (const std::string_view known : ObjectKeys)
@@ -92,6 +88,20 @@ void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
             member.Fail("unknown field; an object has: " + keys);
         }
     }
+}
+
+/// Each entry names an object as the instance stood before any of them, so that one index of its names serves all.
+void ObjectReader::DescribeOverrides(SceneObject& object, const ContentValue& overrides) {
+    const NameIndex names(object);
+    std::vector<SceneObject*> changed;
+    for (const ContentValue& change : overrides.Members()) {
+        if (const ContentValue* path = change.Find("template"))
+            path->Fail("an override cannot change what an object is an instance of");
+        changed.push_back(&ObjectScope::FindBelow(names, object, change.Key(), change));
+    }
+    // The changes may rename what the index holds, so it is not asked again.
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        Describe(*changed[i], overrides.Members()[i]);
 }
 
 /// A record changes the component of that type that the object has from its template, or else adds one.

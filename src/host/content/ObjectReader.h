@@ -28,6 +28,7 @@ private:
     std::unique_ptr<SceneObject> MakeObject(const ContentValue& source);
     void Describe(SceneObject& object, const ContentValue& source);
     void DescribeComponents(SceneObject& object, const ContentValue& source);
+    void DescribeOverrides(SceneObject& object, const ContentValue& overrides);
     void ReadFields();
     void RefuseEndlessCopies() const;
     void RequireComplete() const;

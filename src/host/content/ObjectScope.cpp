@@ -3,8 +3,6 @@
 #include "host/content/Content.h"
 #include "host/core/TypeName.h"
 
-#include <utility>
-
 namespace Host {
 namespace {
 
@@ -47,17 +45,13 @@ Object& ObjectScope::Resolve(const ContentValue& reference, FieldReader::Matcher
     reference.Fail("\"" + object.Name() + "\" has no " + TypeName(type));
 }
 
-SceneObject& ObjectScope::FindBelow(SceneObject& top, std::string_view path, const ContentValue& source) {
-    const std::string_view name = FirstName(path);
-    SceneObject* found = nullptr;
-    for (const auto& child : top.Children())
-        child->ForEachObject([&](SceneObject& object) {
-            if (object.Name() == name && std::exchange(found, &object))
-                FailOnName("several objects are named", name, source);
-        });
-    if (!found)
-        FailOnName("no object is named", name, source);
-    return DropFirstName(path) ? FindBelow(*found, path, source) : *found;
+SceneObject& ObjectScope::FindBelow(const NameIndex& names, SceneObject& top, std::string_view path,
+                                    const ContentValue& source) {
+    SceneObject* found = &top;
+    do
+        found = &OneOf(names.Below(*found, FirstName(path)), FirstName(path), source);
+    while (DropFirstName(path));
+    return *found;
 }
 
 SceneObject& ObjectScope::FindObject(const ContentValue& reference) const {

@@ -19,9 +19,10 @@ public:
     Object& Resolve(const ContentValue& reference, FieldReader::Matcher matches,
                     const std::type_info& type) const override;
 
-    /// The one object below `top` that `path` names. `source` takes the blame when there is none, or several.
-    /// For a file that is still being read, and so has no index yet.
-    static SceneObject& FindBelow(SceneObject& top, std::string_view path, const ContentValue& source);
+    /// The one object below `top` that `path` names, for a file that is still being read: `names` indexes `top` and all
+    /// below it. `source` takes the blame when there is none, or several.
+    static SceneObject& FindBelow(const NameIndex& names, SceneObject& top, std::string_view path,
+                                  const ContentValue& source);
 
 private:
     SceneObject& FindObject(const ContentValue& reference) const;

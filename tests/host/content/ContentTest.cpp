@@ -136,6 +136,13 @@ TEST_F(ContentTest, InstancesOverrideTheirTemplateAndKeepTheirOwnReferences) {
     EXPECT_EQ(a.paint->color, (Color{1, 0, 0, 128 / 255.0f}));
 }
 
+TEST_F(ContentTest, OverridesNameObjectsAsTheInstanceStoodBeforeThem) {
+    ASSERT_TRUE(LoadObjects(R"({"template": "toy.json", "overrides": {"Arm": {"name": "Limb", "position": [0, 1, 0]},
+                                                                        "Arm/Hand": {"position": [0, 2, 0]}}})"));
+    EXPECT_THAT(GadgetOn("Toy").parts[1]->Position(), Near(Vec3(0, 3, 0)));
+    EXPECT_EQ(GadgetOn("Toy").parts[1]->GetSceneObject().Parent()->Name(), "Limb");
+}
+
 TEST_F(ContentTest, ACopyPointsAtItselfWithinAndAtTheSameObjectsOutside) {
     LoadObjects(R"({"template": "toy.json", "components": {"Gadget": {"other": "B", "spawns": "toy.json"}}},
                    {"name": "B", "components": {"Gadget": {}}})");
@@ -156,6 +163,7 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {gadget(R"("size": 1.5)"), "Gadget.size: expected a whole number"},
         {gadget(R"("size": -1)"), R"(["Bad"].components.Gadget: size must not be negative)"},
         {gadget(R"("size": 1, "size": 2)"), "Gadget.size: given twice"},
+        {gadget(R"("size": 1, "size": 2, "mood": "Calm", "mood": "Calm")"), "Gadget.size: given twice"},
         {gadget(R"("mood": "Glad")"), "expected one of: Calm, Cross"},
         {gadget(R"("paint": {"color": "#12345g"})"), "paint.color: expected a colour"},
         {gadget(R"("paint": "paints.json#blue")"), R"(Gadget.paint: paints.json has no member "blue")"},
@@ -167,6 +175,10 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {gadget(R"("other": "X")") + R"(, {"name": "X"}, {"name": "X"})", R"(several objects are named "X")"},
         {R"({"name": "Bad", "components": {"Gizmo": {}}})", "components.Gizmo: unknown component type"},
         {R"({"name": "Bad", "layer": "Lava"})", R"(no layer "Lava")"},
+        {R"({"template": "toy.json", "overrides": {"Hand": {}}})",
+         R"(overrides.Hand: several objects are named "Hand")"},
+        {R"({"template": "toy.json", "overrides": {"Arm/Foot": {}}})",
+         R"(overrides.Arm/Foot: no object is named "Foot")"},
         {R"({"name": "Bad", "position": [1, 1e99, 2]})", "position[1]: the number is too large"},
         {R"({"position": [0, 0, 0]})", R"(objects[0]: "name" is missing)"},
         {R"({"template": "gone.json"})", "gone.json: the file is missing"},
@@ -275,6 +287,9 @@ TEST_F(ContentTest, AFieldThatNamesWhatItsCopyWouldCopyAgainIsRefused) {
         {R"({"name": "Bad", "children": [)" + spawning("Kid", "Bad") + "]}", R"(spawns names "Bad", whose copy)"},
         {spawning("Bad", "B") + ", " + spawning("B", "C") + ", " + spawning("C", "Bad"),
          R"(objects["Bad"].components.Gadget: spawns names "B", whose copy)"},
+        // A copy of "In" copies the ring, but nothing copies "In" again.
+        {spawning("In", "Bad") + ", " + spawning("Bad", "B") + ", " + spawning("B", "Bad"),
+         R"(objects["Bad"].components.Gadget: spawns names "B", whose copy)"},
         {R"({"template": "selfish.json"})", R"(selfish.json: "Selfish".components.Gadget: spawns names "Selfish")"},
         // The template's own field names only what is below its root, until the file makes that name the root.
         {R"({"template": "kit.json", "overrides": {"Part": {"components": {"Gadget": {"spawns": "Kit"}}}}})",
@@ -334,11 +349,21 @@ TEST_F(ContentTest, ContentThatGrowsBeyondAnyLevelIsRefusedBeforeItIsBuilt) {
     std::string tenOfAHundredThousand = R"({"template": "many5.json"})";
     for (int copy = 1; copy < 10; ++copy)
         tenOfAHundredThousand += R"(, {"template": "many5.json"})";
+    // Each instance copies its template's name.
+    folder.Write("long-name.json", R"({"name": ")" + std::string(1 << 20, 'n') + R"("})");
+    std::string longNames = R"({"template": "long-name.json"})";
+    for (int copy = 1; copy < 300; ++copy)
+        longNames += R"(, {"template": "long-name.json"})";
+    folder.Write("long-names.json", R"({"name": "Crowd", "children": [)" + longNames + "]}");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"template": "many9.json"})", "scene.json: would hold more than 1000000 objects"},
         {tenOfAHundredThousand, "scene.json: would hold more than 1000000 objects"},
         {R"({"template": "deep1099.json"})", "objects and templates nest more than 1000 deep"},
         {R"({"template": "self1099.json"})", "objects and templates nest more than 1000 deep"},
+        {longNames, "scene.json: would take about 300 MB once built, with all that its templates bring: more than the "
+                    "256 MB that content may take"},
+        {R"({"name": "Bad", "components": {"Gadget": {"spawns": "long-names.json"}}})",
+         "long-names.json: would take about 300 MB"},
     };
     LoadObjects(R"({"name": "Open"})");
     for (const auto& [objects, message] : cases) {

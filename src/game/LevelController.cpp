@@ -11,6 +11,7 @@
 #include "game/flow/PrototypeSystem.h"
 #include "game/grappling/GrapplingSystems.h"
 #include "game/systems/EnemySystem.h"
+#include "game/systems/FallBehindSystem.h"
 #include "game/systems/FinishSystem.h"
 #include "game/systems/HazardSystem.h"
 #include "game/systems/PlayerIKSystem.h"
@@ -49,6 +50,7 @@ void LevelController::AddSystems() {
     systems.AddSystem<CameraSystems::FollowerCameraSystem>(GameSystemGroup);
     systems.AddSystem<FinishSystem>(GameSystemGroup);
     systems.AddSystem<EnemySystem>(GameSystemGroup);
+    systems.AddSystem<FallBehindSystem>(GameSystemGroup);
     systems.AddSystem<Bridge::CollisionSystem>(GameSystemGroup);
     systems.AddSystem<Bridge::TriggerSystem>(GameSystemGroup);
 

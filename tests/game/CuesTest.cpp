@@ -4,6 +4,7 @@
 #include "host/render/DrawList.h"
 #include "support/Near.h"
 
+#include <map>
 #include <set>
 
 using namespace Host;
@@ -50,6 +51,44 @@ struct CuesTest : testing::Test, GameRun {
         for (const MeshDraw* draw : DrawnIn(region))
             count += TapYellowCorners(*draw);
         return count;
+    }
+
+    /// The colour, unlit, that covers the most of what the draws of `object`'s mesh turn toward the camera.
+    Color MainColorOf(const SceneObject& object) const {
+        const Mesh* mesh = object.GetComponent<MeshFilter>()->mesh.get();
+        std::map<std::array<std::uint8_t, 3>, float> areas;
+        for (const MeshDraw& draw : frame.meshes) {
+            if (!draw.inView || draw.mesh.get() != mesh)
+                continue;
+            const Mesh::SubMesh range = mesh->subMeshes[draw.subMesh];
+            for (int i = range.first; i < range.first + range.count; i += 3) {
+                const Mesh::Vertex* corners[3];
+                for (int k = 0; k < 3; ++k)
+                    corners[k] = &mesh->vertices[mesh->indices[i + k]];
+                const Vec3 a = MultiplyPoint(draw.matrix, corners[0]->position);
+                const Vec3 across = Cross(MultiplyPoint(draw.matrix, corners[1]->position) - a,
+                                          MultiplyPoint(draw.matrix, corners[2]->position) - a);
+                const Vec3 normal =
+                    glm::mat3(draw.matrix) * (corners[0]->normal + corners[1]->normal + corners[2]->normal);
+                if (normal.z < 0)
+                    areas[SeenColor(draw, *corners[0])] += std::abs(across.z);
+            }
+        }
+        if (areas.empty())
+            return {};
+        const auto main = std::ranges::max_element(areas, {}, [](const auto& entry) { return entry.second; })->first;
+        return {main[0] / 255.0f, main[1] / 255.0f, main[2] / 255.0f, 1};
+    }
+
+    std::array<std::uint8_t, 3> SeenColor(const MeshDraw& draw, const Mesh::Vertex& corner) const {
+        const Color paint = corner.slot == Mesh::MaterialSlot ? draw.material.color.In(frame.atmosphere.palette)
+                            : corner.slot == Paint::NoSlot    ? Colors::White
+                                                              : frame.atmosphere.palette.colors[corner.slot];
+        const float channels[] = {paint.r, paint.g, paint.b};
+        std::array<std::uint8_t, 3> seen;
+        for (int c = 0; c < 3; ++c)
+            seen[c] = static_cast<std::uint8_t>(corner.color[c] * channels[c]);
+        return seen;
     }
 
     DrawList frame;
@@ -115,4 +154,17 @@ TEST_F(CuesTest, WhatASawKillsWithHidesTheWebsThatCrossIt) {
         for (const MeshDraw* draw : drawn)
             EXPECT_TRUE(draw->coversLines) << "a web nearer the camera seems to cross the blade unharmed";
     }
+}
+
+TEST_F(CuesTest, ARailThatWebsPassIsPaintedApartFromAWallThatStopsThem) {
+    Load(R"({"template": "templates/wall.json", "position": [-1.5, 6, 0]},
+            {"template": "templates/moving-saw.json", "position": [1.5, 10, 0]})");
+    const auto lightness = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const Color wall = MainColorOf(Find("Bar"));
+    const Color rail = MainColorOf(Find("Rail"));
+    ASSERT_GT(wall.a, 0) << "the wall shows nothing";
+    ASSERT_GT(rail.a, 0) << "the rail shows nothing";
+    // About a third of the way from black to white: nearer, the two read as the same grey steel.
+    EXPECT_GT(std::abs(lightness(rail) - lightness(wall)), 0.3f)
+        << "the rail, " << lightness(rail) << " light, reads as the wall, " << lightness(wall);
 }

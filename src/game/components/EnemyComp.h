@@ -33,4 +33,11 @@ private:
     }
 };
 
+/// An enemy who has been taken down. Once his head is tugged he drifts back from the play plane, and falls on behind
+/// the player: the two never meet, so through him he would seem to pass unharmed.
+struct FallBehindComp {
+    /// Seconds until the drift begins.
+    float delay = 0;
+};
+
 } // namespace KorvanGame::Components

@@ -104,6 +104,7 @@ EnemyPull EnemyFlight::TakeDown(Entity player) const {
                                                                  PhysicsLayers::RagdollLayer());
     enemy.ActivateRagdoll();
     HideReach(enemyEntity);
+    enemyEntity.AddComponent<FallBehindComp>().delay = TugTime;
 
     const Vec3 head = enemy.HeadPosition();
     SceneObject& anchor = CreateAnchor("Connected Hand Rb", head).GetSceneObject();

@@ -1,3 +1,4 @@
+#include "game/DownedGuards.h"
 #include "game/SmallLevel.h"
 #include "game/components/EnemyComp.h"
 #include "game/components/HandIKComps.h"
@@ -350,6 +351,19 @@ TEST_P(WebShot, AnEnemyIsTakenDownAndRemovedOnceOutOfView) {
 
     Play("tap A \n wait 1.5 \n tap B \n wait 2");
     EXPECT_FALSE(guard.IsAlive());
+}
+
+TEST_P(WebShot, AGuardPulledDownPastThePlayerFallsBehindHim) {
+    // He stands over the hanging player, so that the tug at his head brings him down across him.
+    Load({Place("ledge", "Ledge", 1, 9), Place("enemy", "Guard", 1, 9)});
+    DownedGuards guards;
+    Tap("Guard");
+    for (int frame = 0; frame * frameTime < 3; ++frame) {
+        Step();
+        guards.Watch();
+    }
+    EXPECT_GT(guards.passingFrames, 0) << "he did not cross the player";
+    EXPECT_GT(guards.leastDepth, 0) << guards.worst;
 }
 
 // A template never wakes: shooting a lever bound to one would fail, and the failure would stop the level.

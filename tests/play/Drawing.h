@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/web/Aim.h"
+#include "host/render/Camera.h"
 #include "host/render/MeshRenderer.h"
 #include "host/render/SkinnedMeshRenderer.h"
 #include "host/scene/SceneObject.h"
+#include "lib/math/Vec3Math.h"
 
 #include <vector>
 
@@ -26,4 +29,10 @@ inline std::vector<Host::Vec3> DrawnPoints(const Host::SceneObject& object) {
             add(*mesh, Trs(renderer.GetTransform().Position(), renderer.GetTransform().Rotation()));
     });
     return points;
+}
+
+/// What a tap at that pixel would shoot, with the player where he is; not alive when it would shoot nothing.
+inline KorvanGame::Entity TargetOfTap(Host::Vec2 pixel, Host::Vec3 player) {
+    const Host::Ray ray = Host::Camera::Main()->ScreenPointToRay(pixel);
+    return KorvanGame::FindTarget(KorvanLib::Math::Vec3Math::RayToPointAtZ(ray, 0), player);
 }

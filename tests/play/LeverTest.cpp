@@ -1,11 +1,9 @@
 #include "game/GameRun.h"
 #include "game/authoring/LevelObjectsSerialized.h"
 #include "game/components/LevelObjectComps.h"
-#include "game/web/Aim.h"
 #include "host/core/Time.h"
 #include "host/input/Screen.h"
 #include "host/render/Camera.h"
-#include "lib/math/Vec3Math.h"
 #include "play/Drawing.h"
 #include "play/Levels.h"
 
@@ -48,8 +46,7 @@ struct Levers : testing::TestWithParam<int>, GameRun {
         const Vec3 player = PositionOf("Player");
         std::vector<Vec2> going, refused;
         for (const Vec2& tap : TapsOn(Find(lever))) {
-            const Vec3 aim = KorvanLib::Math::Vec3Math::RayToPointAtZ(Camera::Main()->ScreenPointToRay(tap), 0);
-            (FindTarget(aim, player) == entity ? going : refused).push_back(tap);
+            (TargetOfTap(tap, player) == entity ? going : refused).push_back(tap);
         }
         if (going.empty() || refused.empty())
             return;

@@ -6,7 +6,6 @@
 #include "game/components/LevelObjectComps.h"
 #include "game/constants/Constants.h"
 #include "game/mono/ActiveRagdollMono.h"
-#include "game/web/Aim.h"
 #include "game/web/ShotPhases.h"
 #include "host/core/Time.h"
 #include "host/input/Screen.h"
@@ -14,7 +13,6 @@
 #include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Layout.h"
-#include "lib/math/Vec3Math.h"
 #include "play/Drawing.h"
 #include "play/Levels.h"
 
@@ -138,8 +136,7 @@ struct Playfield : testing::TestWithParam<std::tuple<int, Shape>>, GameRun {
             ScreenBox shootable;
             for (const Vec3& point : drawn) {
                 const Vec2 tap(Camera::Main()->WorldToScreenPoint(point));
-                const Vec3 aim = KorvanLib::Math::Vec3Math::RayToPointAtZ(Camera::Main()->ScreenPointToRay(tap), 0);
-                if (Screen::Current().Contains(tap) && KorvanGame::FindTarget(aim, player) == entity)
+                if (Screen::Current().Contains(tap) && TargetOfTap(tap, player) == entity)
                     shootable.Add(tap);
             }
             ExpectClear(shootable, buttons, what + " " + target.Name() + ", which can be shot,");

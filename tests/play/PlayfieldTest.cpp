@@ -3,15 +3,17 @@
 #include "game/authoring/LevelObjectsSerialized.h"
 #include "game/components/EnemyComp.h"
 #include "game/components/FinishComps.h"
+#include "game/components/LevelObjectComps.h"
 #include "game/constants/Constants.h"
 #include "game/mono/ActiveRagdollMono.h"
 #include "game/web/ShotPhases.h"
 #include "host/core/Time.h"
 #include "host/input/Screen.h"
 #include "host/render/Camera.h"
-#include "host/render/SkinnedMeshRenderer.h"
+#include "host/ui/Button.h"
 #include "host/ui/Image.h"
 #include "host/ui/Layout.h"
+#include "play/Drawing.h"
 #include "play/Levels.h"
 
 #include <sstream>
@@ -47,23 +49,11 @@ struct ScreenBox {
     bool IsWithin(Vec2 size) const { return min.x >= 0 && min.y >= 0 && max.x <= size.x && max.y <= size.y; }
 };
 
-/// Where the vertices of all that `object` and its active descendants draw are seen.
+/// Where what `object` and its active descendants draw is seen.
 ScreenBox SeenBox(const SceneObject& object) {
     ScreenBox box;
-    const Camera& camera = *Camera::Main();
-    const auto add = [&](const Mesh& mesh, const Mat4& toWorld) {
-        for (const Mesh::Vertex& vertex : mesh.vertices)
-            box.Add(Vec2(camera.WorldToScreenPoint(MultiplyPoint(toWorld, vertex.position))));
-    };
-    object.ForEachComponentInChildren<MeshRenderer>([&](const MeshRenderer& renderer) {
-        const Ref<MeshFilter> filter = renderer.GetSceneObject().GetComponent<MeshFilter>();
-        if (renderer.Enabled() && filter && filter->mesh)
-            add(*filter->mesh, renderer.GetTransform().LocalToWorld());
-    });
-    object.ForEachComponentInChildren<SkinnedMeshRenderer>([&](const SkinnedMeshRenderer& renderer) {
-        if (const auto mesh = renderer.Enabled() ? renderer.BakeMesh() : nullptr)
-            add(*mesh, Trs(renderer.GetTransform().Position(), renderer.GetTransform().Rotation()));
-    });
+    for (const Vec3& point : DrawnPoints(object))
+        box.Add(Vec2(Camera::Main()->WorldToScreenPoint(point)));
     return box;
 }
 
@@ -79,6 +69,8 @@ struct Button {
     std::string name;
     /// Where a tap reaches it.
     ScreenBox box;
+    /// It takes the tap, rather than only hiding what is behind it.
+    bool takesTaps;
 };
 
 /// What the level's own UI puts along the top, but for a backdrop that taps pass through.
@@ -92,7 +84,7 @@ std::vector<Button> TopButtons() {
         ScreenBox box;
         for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
             box.Add(placement.ToScreen(placement.rect.At(corner)));
-        buttons.push_back({child->Name(), box});
+        buttons.push_back({child->Name(), box, static_cast<bool>(child->GetComponent<Host::Button>())});
     }
     return buttons;
 }
@@ -121,6 +113,44 @@ struct Playfield : testing::TestWithParam<std::tuple<int, Shape>>, GameRun {
             const bool isDown = !entity.IsAlive() || entity.GetComponent<KorvanGame::Components::EnemyComp>().isHit;
             if (!isDown && Distance(enemy->GetTransform().Position(), player) <= Reach)
                 ExpectClear(SeenBox(enemy->GetSceneObject()), buttons, "the guard " + enemy->GetSceneObject().Name());
+        }
+    }
+
+    /// Whatever a tap would shoot now: a tap on it must not be taken by a button instead.
+    void CheckShootable() {
+        if (State().IsLevelOver())
+            return;
+        std::vector<Button> buttons = TopButtons();
+        std::erase_if(buttons, [](const Button& button) { return !button.takesTaps; });
+        const Vec3 player = PositionOf("Player");
+        // A guard's drawing holds the reach that he strikes in, which a tap passes through: only the parts of a
+        // target that a tap would shoot count.
+        const auto check = [&](const SceneObject& target, const std::string& what) {
+            const std::vector<Vec3> drawn = DrawnPoints(target);
+            ScreenBox seen;
+            for (const Vec3& point : drawn)
+                seen.Add(Vec2(Camera::Main()->WorldToScreenPoint(point)));
+            if (std::ranges::none_of(buttons, [&](const Button& button) { return seen.Overlaps(button.box); }))
+                return;
+            const KorvanGame::Entity entity = EntityNamed(target.Name());
+            ScreenBox shootable;
+            for (const Vec3& point : drawn) {
+                const Vec2 tap(Camera::Main()->WorldToScreenPoint(point));
+                if (Screen::Current().Contains(tap) && TargetOfTap(tap, player) == entity)
+                    shootable.Add(tap);
+            }
+            ExpectClear(shootable, buttons, what + " " + target.Name() + ", which can be shot,");
+        };
+        for (const auto platform : FindComponents<PlatformSerialized>())
+            if (!std::ranges::count(Player().jointTransforms, Ref<Transform>(platform->GetTransform())))
+                check(platform->GetSceneObject(), "the platform");
+        for (const auto lever : FindComponents<WebButtonSerialized>())
+            if (!EntityNamed(lever->GetSceneObject().Name()).GetComponent<KorvanGame::WebButtonComp>().activated)
+                check(lever->GetSceneObject(), "the lever");
+        for (const auto enemy : FindComponents<EnemySerialized>()) {
+            const auto entity = enemy->GetSceneObject().GetComponent<Bridge::SceneObjectEntity>()->entity;
+            if (entity.IsAlive() && !entity.GetComponent<KorvanGame::Components::EnemyComp>().isHit)
+                check(enemy->GetSceneObject(), "the guard");
         }
     }
 
@@ -185,6 +215,7 @@ TEST_P(Playfield, KeepsWhatMattersClearOfTheButtonsAndTheHeroInFrameToTheEnd) {
             Step();
             const bool inPlay = isTap(*command) || Time::Now() - previousTap >= ShotTime;
             CheckClimb(inPlay && nextTap != script.commands.end() ? nextTap->name : "");
+            CheckShootable();
             CheckFinish();
         }
         if (isTap(*command))

@@ -1,5 +1,4 @@
 #include "endurance/Watch.h"
-
 #include "game/SmallLevel.h"
 #include "host/script/ScriptPlayer.h"
 
@@ -8,7 +7,7 @@ using testing::HasSubstr;
 
 namespace {
 
-struct Watched : SmallLevel {
+struct StormWatch : SmallLevel {
     /// Plays the taps and then waits, watching every frame; returns the first fault.
     std::string FirstFault(const std::string& taps, float seconds) {
         Watch watch;
@@ -23,11 +22,11 @@ struct Watched : SmallLevel {
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Mode, Watched, testing::Bool(), SmallLevel::ModeName);
+INSTANTIATE_TEST_SUITE_P(Mode, StormWatch, testing::Bool(), SmallLevel::ModeName);
 
 } // namespace
 
-TEST_P(Watched, AreAHoldThatTwoShotsDoNotEndAndAPlaceWithNothingToShoot) {
+TEST_P(StormWatch, FindsAHoldThatTwoShotsDoNotEndAndAPlaceWithNothingToShoot) {
     // The player starts at (0, 3.5), held up by two platforms at (-2, 4) and (2, 4).
     const std::string lowRoof = Place("wall", "Roof", 0, 4.2f, R"(, "scale": [8, 1, 1])");
     const struct {
@@ -41,7 +40,7 @@ TEST_P(Watched, AreAHoldThatTwoShotsDoNotEndAndAPlaceWithNothingToShoot) {
          {lowRoof, Platform("A", -1.2f, 3.8f), Platform("B", 1.2f, 3.8f)},
          "wait 1 \n tap A \n wait 1.5 \n tap B",
          "after two shots made from pins"},
-        // The webs to the first two hold him against the roof, but the next one pulls him down from it.
+        // The starting webs hold him against the roof for two seconds, but his first shot pulls him down from it.
         {"a low roof with a way down",
          {lowRoof, Platform("A", -3, 1.5f), Platform("B", 3, 1.5f)},
          "wait 2 \n tap A \n wait 1.5 \n tap B",

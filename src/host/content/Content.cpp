@@ -5,6 +5,7 @@
 #include "host/core/RunLocal.h"
 #include "host/core/TypeName.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -35,16 +36,24 @@ void RequireNoNul(std::string_view text, const std::string& path) {
 /// Marks a file as being read for as long as it lives, to catch one that contains itself.
 class Content::Reading {
 public:
-    Reading(Content& content, const std::string& path, const ContentValue* user) : paths(content.inProgress) {
-        if (std::ranges::find(paths, path) != paths.end())
+    Reading(Content& content, const std::string& path, const ContentValue* user, bool byAct = false)
+        : paths(content.inProgress) {
+        if (content.ComesRoundUnbidden(path, byAct))
             Fail(user, path + " contains itself");
-        paths.push_back(path);
+        paths.push_back({path, byAct});
     }
     ~Reading() { paths.pop_back(); }
 
 private:
-    std::vector<std::string>& paths;
+    std::vector<Entered>& paths;
 };
+
+bool Content::ComesRoundUnbidden(const std::string& path, bool byAct) const {
+    const auto since = std::find_if(inProgress.rbegin(), inProgress.rend(),
+                                    [&](const Entered& entered) { return entered.path == path; });
+    return since != inProgress.rend() && !byAct &&
+           std::none_of(inProgress.rbegin(), since, [](const Entered& entered) { return entered.byAct; });
+}
 
 void Content::RequireInside(const std::string& path, const ContentValue* user) {
     if (!user)
@@ -101,21 +110,47 @@ SceneObject::List Content::ReadScene(const std::string& path) {
     return ObjectReader::ReadScene(*file);
 }
 
-SceneObject& Content::Template(const std::string& path, const ContentValue* user) {
+SceneObject& Content::Template(const std::string& path, const ContentValue* user, Copies copies) {
     RequireInside(path, user);
     if (const auto found = templates.find(path); found != templates.end())
         return *found->second;
+    const bool byAct = copies == Copies::OnePerAct;
+    if (const auto root = building.find(path); root != building.end()) {
+        if (!root->second || ComesRoundUnbidden(path, byAct))
+            Fail(user, path + " contains itself");
+        return *root->second;
+    }
     if (const std::string excess = ExpansionOf(path, user, 0).Excess(); !excess.empty())
         Fail(user, path + ": " + excess);
-    return *templates.emplace(path, Expand(path, user, true)).first->second;
+    // What was built since may name this root, which goes if the build fails.
+    const std::size_t before = built.size();
+    std::unique_ptr<SceneObject> root;
+    try {
+        root = Build(path, user, true, byAct, &building[path]);
+    } catch (...) {
+        building.erase(path);
+        for (auto dropped = built.begin() + static_cast<std::ptrdiff_t>(before); dropped != built.end(); ++dropped)
+            templates.erase(*dropped);
+        built.resize(before);
+        throw;
+    }
+    building.erase(path);
+    built.push_back(path);
+    return *templates.emplace(path, std::move(root)).first->second;
 }
 
-std::unique_ptr<SceneObject> Content::Expand(const std::string& path, const ContentValue* user, bool complete) {
-    const Reading reading(*this, path, user);
+std::unique_ptr<SceneObject> Content::Expand(const std::string& path, const ContentValue* user, bool complete,
+                                             SceneObject** root) {
+    return Build(path, user, complete, false, root);
+}
+
+std::unique_ptr<SceneObject> Content::Build(const std::string& path, const ContentValue* user, bool complete,
+                                            bool byAct, SceneObject** root) {
+    const Reading reading(*this, path, user, byAct);
     const ContentValue& file = File(path, user);
     if (ObjectReader::IsScene(file))
         Fail(user, path + " is a scene, not a template");
-    return ObjectReader::ReadTemplate(file, complete);
+    return ObjectReader::ReadTemplate(file, complete, root);
 }
 
 Expansion Content::ExpansionOf(const std::string& path, const ContentValue* user, int depth) {

@@ -40,12 +40,17 @@ public:
     /// before anything is built.
     SceneObject::List ReadScene(const std::string& path);
     /// The template that fields name and code instantiates: one for the run, built when it is first asked for.
-    SceneObject& Template(const std::string& path, const ContentValue* user = nullptr);
+    /// `copies` says when what asks for it copies it. One that comes round to a template still being built gets
+    /// that template's root, if the ring holds a copy that waits for a player's act: the root is whole before a
+    /// click can copy it. A ring with none would copy without end, and is refused as containing itself.
+    SceneObject& Template(const std::string& path, const ContentValue* user = nullptr,
+                          Copies copies = Copies::Unbidden);
     /// A new off-stage copy of the template, for an instance in a content file. Each is built afresh from the file,
     /// and no template keeps a copy of those that it instantiates: memory grows with what the scene holds.
     /// `complete` for one that code copies, which must hold all that code needs, since no instance fills it in.
+    /// `root`, if given, points at the root as soon as it exists, before any field is read.
     std::unique_ptr<SceneObject> Expand(const std::string& path, const ContentValue* user = nullptr,
-                                        bool complete = false);
+                                        bool complete = false, SceneObject** root = nullptr);
     /// What an instance of the template would hold, standing `depth` deep. Raises a `ContentError` past the limits.
     Expansion ExpansionOf(const std::string& path, const ContentValue* user, int depth);
 
@@ -61,9 +66,19 @@ public:
 
 private:
     class Reading;
+    struct Entered {
+        std::string path;
+        /// Whether a copy that waits for a player's act led to it from the file read before.
+        bool byAct;
+    };
 
     /// Read once, for templates and assets alike.
     const ContentValue& File(const std::string& path, const ContentValue* user);
+    /// Whether reading `path` now, led to it `byAct` or not, would read it within itself with no act on the way round.
+    bool ComesRoundUnbidden(const std::string& path, bool byAct) const;
+    /// As `Expand`, led to it `byAct` or not.
+    std::unique_ptr<SceneObject> Build(const std::string& path, const ContentValue* user, bool complete, bool byAct,
+                                       SceneObject** root);
     /// Where an absolute or relative path leads, links followed, as far as what it names exists; worked out once,
     /// since each folder on the way costs a call to the system.
     const std::filesystem::path& Resolved(const std::filesystem::path& path);
@@ -74,7 +89,11 @@ private:
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::unordered_map<std::string, std::filesystem::path> resolved;
     /// The templates and assets being read, outermost first.
-    std::vector<std::string> inProgress;
+    std::vector<Entered> inProgress;
+    /// The roots of the templates being built, once they exist.
+    std::map<std::string, SceneObject*> building;
+    /// The templates in the order they were built, so that those that a failed build leaves behind go with it.
+    std::vector<std::string> built;
 };
 
 /// Resources are the files in `resources/`, which code loads by name. A missing one gives null.

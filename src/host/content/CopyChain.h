@@ -11,7 +11,7 @@ namespace Host {
 /// copy holds copies of the template fields below the original, whose copies code makes in turn: an object whose copy
 /// comes round to the field that named it would be copied without end. Only the fields that code copies unbidden
 /// count: a ring through a button's popup makes one copy to a click. Templates cannot come round so, since a template
-/// that names itself, however far down, is refused as containing itself.
+/// that names itself, however far down and with no such popup on the way, is refused as containing itself.
 class CopyChain {
 public:
     /// All objects of the file, templates' instances among them, are below `roots`, and their fields are read.

@@ -80,7 +80,7 @@ void FieldReader::ReadMembers(const ContentValue& source, const std::vector<Fiel
         const auto field = std::ranges::find(fields, member.Key(), &Field::name);
         if (field == fields.end())
             member.Fail("unknown field; the fields here are: " + Listed(fields, &Field::name));
-        field->read(FieldReader(scope, field->takesTemplate), member, field->value);
+        field->read(FieldReader(scope, field->takesTemplate, field->copies), member, field->value);
     }
     CheckRoots(source, fields);
 }
@@ -119,9 +119,12 @@ Object* FieldReader::Resolve(const ContentValue& source, Matcher matches, const 
         return nullptr;
     if (!scope)
         source.Fail("an asset cannot refer to a scene object");
-    if (!takesTemplates && source.IsText() && source.Text().ends_with(".json"))
-        source.Fail(source.Text() +
-                    " is a template, which never wakes: only a field that is instantiated may name one");
+    if (source.IsText() && source.Text().ends_with(".json")) {
+        if (!takesTemplates)
+            source.Fail(source.Text() +
+                        " is a template, which never wakes: only a field that is instantiated may name one");
+        return &Content::Current().Template(source.Text(), &source, copies);
+    }
     return &scope->Resolve(source, matches, type);
 }
 

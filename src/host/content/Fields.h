@@ -172,9 +172,10 @@ public:
         ~Scope() = default;
     };
 
-    /// Without a scope, as in an asset, a reference is an error.
-    explicit FieldReader(const Scope* scope = nullptr, bool takesTemplates = false)
-        : scope(scope), takesTemplates(takesTemplates) {}
+    /// Without a scope, as in an asset, a reference is an error. `copies` says when code copies a template that a
+    /// field which takes templates names.
+    explicit FieldReader(const Scope* scope = nullptr, bool takesTemplates = false, Copies copies = Copies::Unbidden)
+        : scope(scope), takesTemplates(takesTemplates), copies(copies) {}
 
     void Read(const ContentValue& source, bool& value) const { value = source.Bool(); }
     void Read(const ContentValue& source, int& value) const { value = source.Int(); }
@@ -256,6 +257,7 @@ private:
 
     const Scope* scope;
     bool takesTemplates;
+    Copies copies;
 };
 
 template <class T>

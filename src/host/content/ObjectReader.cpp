@@ -29,9 +29,9 @@ SceneObject::List ObjectReader::ReadScene(const ContentValue& file) {
     return std::move(reader.roots);
 }
 
-std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file, bool complete) {
+std::unique_ptr<SceneObject> ObjectReader::ReadTemplate(const ContentValue& file, bool complete, SceneObject** root) {
     ObjectReader reader;
-    reader.roots.push_back(reader.MakeObject(file));
+    reader.roots.push_back(reader.MakeObject(file, root));
     reader.ReadFields();
     if (complete)
         reader.RequireComplete();
@@ -48,10 +48,13 @@ bool ObjectReader::IsObject(const ContentValue& record) {
                                [](const ContentValue& member) { return std::ranges::count(ObjectKeys, member.Key()); });
 }
 
-std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source) {
+std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source, SceneObject** made) {
     const ContentValue* path = source.Find("template");
-    auto object =
-        path ? Content::Current().Expand(path->Text(), path) : std::make_unique<SceneObject>(source.Get("name").Text());
+    // An instance's root is its template's, which the template makes known before it reads a field.
+    auto object = path ? Content::Current().Expand(path->Text(), path, false, made)
+                       : std::make_unique<SceneObject>(source.Get("name").Text());
+    if (made)
+        *made = object.get();
     Describe(*object, source);
     return object;
 }

@@ -13,7 +13,9 @@ class ObjectReader {
 public:
     static SceneObject::List ReadScene(const ContentValue& file);
     /// `complete` for a template that code copies, which nothing fills in; an instance is completed by its file.
-    static std::unique_ptr<SceneObject> ReadTemplate(const ContentValue& file, bool complete);
+    /// `root`, if given, points at the root as soon as it exists, before it is described and its fields are read.
+    static std::unique_ptr<SceneObject> ReadTemplate(const ContentValue& file, bool complete,
+                                                     SceneObject** root = nullptr);
 
     /// Whether a file is written as a scene, or a record as an object.
     static bool IsScene(const ContentValue& file);
@@ -25,7 +27,7 @@ private:
         const ContentValue* fields;
     };
 
-    std::unique_ptr<SceneObject> MakeObject(const ContentValue& source);
+    std::unique_ptr<SceneObject> MakeObject(const ContentValue& source, SceneObject** made = nullptr);
     void Describe(SceneObject& object, const ContentValue& source);
     void DescribeComponents(SceneObject& object, const ContentValue& source);
     void DescribeOverrides(SceneObject& object, const ContentValue& overrides);

@@ -1,6 +1,5 @@
 #include "host/content/ObjectScope.h"
 
-#include "host/content/Content.h"
 #include "host/core/TypeName.h"
 
 namespace Host {
@@ -55,10 +54,7 @@ SceneObject& ObjectScope::FindBelow(const NameIndex& names, SceneObject& top, st
 }
 
 SceneObject& ObjectScope::FindObject(const ContentValue& reference) const {
-    const std::string& path = reference.Text();
-    if (path.ends_with(".json"))
-        return Content::Current().Template(path, &reference);
-    std::string_view rest = path;
+    std::string_view rest = reference.Text();
     SceneObject* found = FirstName(rest) == "." ? &from : &FindNearest(FirstName(rest), reference);
     while (DropFirstName(rest))
         found = &OneOf(file.Below(*found, FirstName(rest)), FirstName(rest), reference);

@@ -6,7 +6,7 @@
 namespace Host {
 
 /// What a reference means to one object of a content file:
-/// - "." is the object itself, and "file.json" the root of that template;
+/// - "." is the object itself;
 /// - "Name" is the nearest object of that name: the search takes in the object and all below it, then its parent and
 ///   all below that, and so on up to the whole file. Two that are equally near are an error;
 /// - "Name/Inner" is the "Inner" anywhere below that "Name".

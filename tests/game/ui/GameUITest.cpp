@@ -10,6 +10,7 @@
 #include "host/input/Screen.h"
 #include "host/ui/Layout.h"
 
+#include <array>
 #include <filesystem>
 
 using namespace Host;
@@ -140,6 +141,34 @@ TEST_F(GameUITest, PopupsWhoseButtonsOpenThemselvesOrEachOtherLoadAndOpenOneToAC
     Tap("OpenAgain");
     Wait(1);
     EXPECT_EQ(FindComponents<KorvanGame::UI::PopupSerialized>().size(), 2u);
+
+    // The same between template files: "Open" in the level opens the first, and each tap opens one more.
+    const auto button = [&](const std::string& name, const std::string& opens) {
+        return R"({"template": "templates/ui/icon-button.json", "name": ")" + name + R"(", "components": {
+            "SceneObjectEntity": {}, "ButtonSerialized": {},
+            "PopupButtonSerialized": {"popupTemplate": ")" +
+               folder.Path() + "/" + opens + R"("}}})";
+    };
+    const struct {
+        std::vector<std::array<std::string, 3>> files; // each file, the name of its button, and what that opens
+        std::vector<std::string> taps;
+    } rings[] = {
+        {{{"self.json", "InSelf", "self.json"}}, {"Open", "InSelf"}},
+        {{{"a.json", "InA", "b.json"}, {"b.json", "InB", "a.json"}}, {"Open", "InA", "InB"}},
+    };
+    for (const auto& [files, taps] : rings) {
+        SCOPED_TRACE(files[0][0]);
+        for (const auto& [file, name, opens] : files)
+            folder.Write(file,
+                         R"({"template": "templates/settings-popup.json", "children": [)" + button(name, opens) + "]}");
+        LoadLevel(R"(, {"template": "templates/settings-popup.json", "children": [)" + button("Open", files[0][0]) +
+                  "]}");
+        for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+            Tap(taps[tap]);
+            Wait(1);
+            EXPECT_EQ(FindComponents<KorvanGame::UI::PopupSerialized>().size(), tap + 2) << taps[tap];
+        }
+    }
 }
 
 TEST_F(GameUITest, AClosingPopupTakesNoMoreClicks) {

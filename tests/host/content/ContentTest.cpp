@@ -325,6 +325,85 @@ TEST_F(ContentTest, ARingOfCopiesThatAPlayersActClosesLoads) {
     EXPECT_EQ(Find("Button").GetComponent<Opener>()->opens.Get(), &Find("A"));
 }
 
+TEST_F(ContentTest, TemplatesThatOpenEachOtherLoadWhileTemplatesThatCopyEachOtherUnbiddenAreRefused) {
+    // Each template of a ring names the next; one of a kind that a player's act copies opens it.
+    const auto ring = [&](const std::vector<std::pair<std::string, bool>>& links) {
+        for (std::size_t link = 0; link < links.size(); ++link) {
+            const auto& [file, byAct] = links[link];
+            folder.Write(file, R"({"name": ")" + file + R"(", "components": {)" +
+                                   (byAct ? R"("Opener": {"opens": ")" : R"("Gadget": {"spawns": ")") +
+                                   links[(link + 1) % links.size()].first + R"("}}})");
+        }
+    };
+    Content& content = Content::Current();
+    const auto named = [](const SceneObject& object) -> const SceneObject* {
+        const Ref<Opener> opener = object.GetComponent<Opener>();
+        return opener ? opener->opens.Get() : object.GetComponent<Gadget>()->spawns.Get();
+    };
+    const std::vector<std::pair<std::string, bool>> loads[] = {
+        {{"self.json", true}},
+        {{"a.json", true}, {"b.json", true}},
+        {{"c.json", true}, {"d.json", true}, {"e.json", true}},
+        {{"mixed-a.json", true}, {"mixed-b.json", false}},
+        {{"mixed-d.json", false}, {"mixed-c.json", true}},
+    };
+    for (const auto& links : loads) {
+        SCOPED_TRACE(links[0].first);
+        ring(links);
+        // Named from a field, and as an instance, whose copy of the ring's first opens the template of the next.
+        ASSERT_TRUE(LoadObjects(R"({"name": "Door", "components": {"Opener": {"opens": ")" + links[0].first +
+                                R"("}}}, {"template": ")" + links[0].first + R"(", "name": "Placed"})"));
+        for (std::size_t link = 0; link < links.size(); ++link)
+            EXPECT_EQ(named(content.Template(links[link].first)),
+                      &content.Template(links[(link + 1) % links.size()].first));
+        EXPECT_EQ(named(Instantiate(Find("Placed"))), &content.Template(links[1 % links.size()].first));
+    }
+
+    // Through instances: a popup that holds an instance of the one that opens it, and one that its template opens.
+    folder.Write("held.json", R"({"name": "Held", "components": {"Opener": {"opens": "holder.json"}}})");
+    folder.Write("holder.json", R"({"name": "Holder", "children": [{"template": "held.json"}]})");
+    folder.Write("base.json", R"({"name": "Base", "components": {"Opener": {"opens": "derived.json"}}})");
+    folder.Write("derived.json", R"({"template": "base.json", "name": "Derived"})");
+    ASSERT_TRUE(LoadObjects(R"({"template": "holder.json"}, {"template": "derived.json"})"));
+    EXPECT_EQ(named(*content.Template("holder.json").Children().front()), &content.Template("holder.json"));
+    EXPECT_EQ(named(content.Template("derived.json")), &content.Template("derived.json"));
+
+    ring({{"unbidden.json", false}});
+    ring({{"unbidden-a.json", false}, {"unbidden-b.json", false}});
+    folder.Write("x.json", R"({"name": "X", "components": {"Opener": {"opens": "y.json"}},
+                               "children": [{"template": "y.json"}]})");
+    folder.Write("y.json", R"({"name": "Y", "components": {"Opener": {"opens": "x.json"}},
+                               "children": [{"template": "x.json"}]})");
+    folder.Write("opens-loop.json", R"({"name": "OpensLoop", "components": {"Opener": {"opens": "loop.json"}}})");
+    const std::pair<std::string, std::string> refused[] = {
+        {R"({"template": "unbidden.json"})",
+         R"(unbidden.json: "unbidden.json".components.Gadget.spawns: unbidden.json contains itself)"},
+        {R"({"name": "Door", "components": {"Gadget": {"spawns": "unbidden-a.json"}}})",
+         R"(unbidden-b.json: "unbidden-b.json".components.Gadget.spawns: unbidden-a.json contains itself)"},
+        {R"({"name": "Door", "components": {"Opener": {"opens": "opens-loop.json"}}})", "loop.json contains itself"},
+        // Each holds an instance of the other, whatever their buttons open.
+        {R"({"template": "x.json"})", R"(y.json: "Y".children["x.json"].template: x.json contains itself)"},
+    };
+    LoadObjects(R"({"name": "Open"})");
+    for (const auto& [objects, message] : refused) {
+        SCOPED_TRACE(objects);
+        EXPECT_FALSE(LoadObjects(objects));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(message)));
+        EXPECT_TRUE(FindObject("Open") && Scene::Current().Roots().size() == 1);
+    }
+}
+
+TEST_F(ContentTest, ATemplateThatFailsTakesWithItThoseThatOpenItWhileItWasBuilt) {
+    folder.Write("bad-a.json",
+                 R"({"name": "A", "components": {"Opener": {"opens": "bad-b.json"}, "Gadget": {"size": -1}}})");
+    folder.Write("bad-b.json", R"({"name": "B", "components": {"Opener": {"opens": "bad-a.json"}}})");
+    // The first builds bad-b.json whole, opening the bad-a.json that then fails; the second must not find it built.
+    for (const std::string first : {"bad-a.json", "bad-b.json"}) {
+        EXPECT_FALSE(LoadObjects(R"({"name": "Door", "components": {"Opener": {"opens": ")" + first + R"("}}})"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"(bad-a.json: "A".components.Gadget: size must not be)")));
+    }
+}
+
 TEST_F(ContentTest, AFileIsReadToItsEndAndNotPastItsSizeLimit) {
     folder.Write("nul.json", std::string(R"({"objects": []})") + '\0' + "garbage");
     folder.Write("nul-template.json", std::string(R"({"name": "Nul12345"})") + '\0' + "garbage");

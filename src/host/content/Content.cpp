@@ -40,6 +40,9 @@ public:
         : paths(content.inProgress) {
         if (content.ComesRoundUnbidden(path, byAct))
             Fail(user, path + " contains itself");
+        // Each is read within the reading of the one that names it, as deep as the chain goes.
+        if (paths.size() >= Expansion::MaxNesting)
+            Fail(user, path + ": templates nest more than " + std::to_string(Expansion::MaxNesting) + " deep");
         paths.push_back({path, byAct});
     }
     ~Reading() { paths.pop_back(); }

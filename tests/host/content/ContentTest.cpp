@@ -465,3 +465,19 @@ TEST_F(ContentTest, ATemplateHoldsNoCopyOfThoseBelowItSoAChainCostsWhatTheSceneH
     EXPECT_EQ(leaf.GetSceneObject().Name(), "Leaf");
     EXPECT_EQ(leaf.parts[0].Get(), &leaf.GetTransform());
 }
+
+TEST_F(ContentTest, AChainOfTemplatesThatNameTheNextIsRefusedPastTheNestingThatLoadingCanWalk) {
+    // Each is built within the build of the one that names it.
+    const auto chain = [&](const std::string& prefix, int length) {
+        for (int link = 0; link < length; ++link)
+            folder.Write(prefix + std::to_string(link) + ".json",
+                         R"({"name": "L", "components": {"Gadget": {"spawns": ")" + prefix + std::to_string(link + 1) +
+                             R"(.json"}}})");
+        folder.Write(prefix + std::to_string(length) + ".json", R"({"name": "End"})");
+    };
+    chain("long", 998);
+    EXPECT_TRUE(LoadObjects(R"({"name": "Door", "components": {"Gadget": {"spawns": "long0.json"}}})"));
+    chain("endless", 1200);
+    EXPECT_FALSE(LoadObjects(R"({"name": "Door", "components": {"Gadget": {"spawns": "endless0.json"}}})"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("templates nest more than")));
+}

@@ -1,5 +1,7 @@
 #include "host/physics/Simulation.h"
 
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
 namespace Host {
@@ -19,6 +21,11 @@ bool IsSpring(const Joint& joint) {
 
 bool IsFixed(const Joint& joint) {
     return typeid(joint) == typeid(FixedJoint);
+}
+
+/// Two bodies by their places, the lower first.
+std::pair<std::size_t, std::size_t> PlacesOf(const Body& one, const Body& other) {
+    return std::minmax(one.place, other.place);
 }
 
 } // namespace
@@ -113,29 +120,54 @@ void Simulation::BalanceSprings() {
             links[i].joint.Constrain(jointRows[i]);
 }
 
+// A dynamic body takes its pin from the other end of a joint that is not a spring: the kinematic body itself through a
+// fixed joint, or else that body's own pin. A walk outward from the fixed joints, nearest first, sees each link once.
 void Simulation::FindPins() {
-    for (bool spread = true; spread;) {
-        spread = false;
-        for (const auto& [joint, own, other] : links) {
-            if (own.pin || !other || !IsDynamic(&own) || IsSpring(joint))
-                continue;
-            own.pin = IsFixed(joint) && !IsDynamic(other) ? other : other->pin;
-            if (own.pin)
-                own.pin->holdsPins = spread = true;
-        }
+    const std::size_t bodyCount = Bodies().size();
+    // The links that each body passes its pin on through, by the body's place: a counting sort, so that each body's
+    // links keep their order.
+    pinLinkStarts.assign(bodyCount + 1, 0);
+    const auto passesPin = [](const Link& link) { return link.other && IsDynamic(&link.own) && !IsSpring(link.joint); };
+    for (const Link& link : links)
+        if (passesPin(link))
+            ++pinLinkStarts[link.other->place + 1];
+    std::partial_sum(pinLinkStarts.begin(), pinLinkStarts.end(), pinLinkStarts.begin());
+    pinLinks.resize(pinLinkStarts.back());
+    pinLinkEnds.assign(pinLinkStarts.begin(), pinLinkStarts.end() - 1);
+    for (std::size_t i = 0; i < links.size(); ++i)
+        if (passesPin(links[i]))
+            pinLinks[pinLinkEnds[links[i].other->place]++] = i;
+
+    pinned.clear();
+    const auto pin = [&](Body& body, Body& to) {
+        if (body.pin)
+            return;
+        body.pin = &to;
+        to.holdsPins = true;
+        pinned.push_back(&body);
+    };
+    for (const Link& link : links)
+        if (passesPin(link) && IsFixed(link.joint) && !IsDynamic(link.other))
+            pin(link.own, *link.other);
+    for (std::size_t next = 0; next < pinned.size(); ++next) {
+        const Body& from = *pinned[next];
+        for (std::size_t i = pinLinkStarts[from.place]; i < pinLinkStarts[from.place + 1]; ++i)
+            pin(links[pinLinks[i]].own, *from.pin);
     }
 }
 
 void Simulation::AddContacts() {
+    // The pairs of bodies that a joint keeps apart: sorted, so that each touch is looked up in the time of a search.
+    jointedPairs.clear();
+    for (const Link& link : links)
+        if (link.other && !link.joint.enableCollision)
+            jointedPairs.push_back(PlacesOf(link.own, *link.other));
+    std::ranges::sort(jointedPairs);
     contacts.clear();
     for (const ColliderSet::Pair& pair : colliders.FindSolidPairs(step.seconds)) {
         Body* first = pair.seeker.body;
         Body* second = pair.other.body;
-        const bool jointed = second && std::ranges::any_of(links, [&](const Link& link) {
-                                 return !link.joint.enableCollision && ((&link.own == first && link.other == second) ||
-                                                                        (&link.own == second && link.other == first));
-                             });
-        if (jointed)
+        if (second && std::ranges::binary_search(jointedPairs, PlacesOf(*first, *second)))
             continue;
         // Also before it touches, so that a kinematic body's speed is known by then.
         const btRigidBody& secondSolverBody = Enlist(second);

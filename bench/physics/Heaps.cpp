@@ -56,8 +56,8 @@ std::string Spread(int size) {
 std::string Colliders(int size) {
     std::string boxes;
     for (int i = 0; i < size; ++i)
-        boxes += (i > 0 ? ", " : "") + std::string(R"({"center": [)") + std::to_string(i) + ", 0, 0]}";
-    return R"({"name": "Row", "components": {"BoxCollider": [)" + boxes + "]}},\n" + Sphere({size / 2.0f, 1.6f, 0});
+        boxes += (i > 0 ? ", " : "") + std::string(R"({"center": [)") + std::to_string(i - size / 2) + ", 0, 0]}";
+    return R"({"name": "Row", "components": {"BoxCollider": [)" + boxes + "]}},\n" + Sphere({0, 1.6f, 0});
 }
 
 std::string Chain(int size) {

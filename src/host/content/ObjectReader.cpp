@@ -6,6 +6,18 @@
 #include "host/content/ObjectScope.h"
 
 namespace Host {
+namespace {
+
+/// A position or a scale that no part of the world could hold.
+Vec3 WithinReach(const ContentValue& member) {
+    const Vec3 value = FieldReader::Value<Vec3>(member);
+    if (!glm::all(glm::lessThanEqual(glm::abs(value), Vec3(WorldReach))))
+        member.Fail("must be from " + std::to_string(static_cast<int>(-WorldReach)) + " to " +
+                    std::to_string(static_cast<int>(WorldReach)) + " on each axis");
+    return value;
+}
+
+} // namespace
 
 SceneObject::List ObjectReader::ReadScene(const ContentValue& file) {
     for (const ContentValue& member : file.Members())
@@ -34,17 +46,18 @@ std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source
 }
 
 void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
+    described.emplace(&object, &source);
     Transform& transform = object.GetTransform();
     for (const ContentValue& member : source.Members()) {
         const std::string& key = member.Key();
         if (key == "name") {
             object.SetName(member.Text());
         } else if (key == "position") {
-            transform.SetLocalPosition(FieldReader::Value<Vec3>(member));
+            transform.SetLocalPosition(WithinReach(member));
         } else if (key == "rotation") {
             transform.SetLocalRotation(FieldReader::Value<Quat>(member));
         } else if (key == "scale") {
-            transform.SetLocalScale(FieldReader::Value<Vec3>(member));
+            transform.SetLocalScale(WithinReach(member));
         } else if (key == "layer") {
             object.SetLayer(ReadLayer(member));
         } else if (key == "active") {
@@ -105,6 +118,8 @@ void ObjectReader::ReadFields() {
     RefuseEndlessCopies();
     for (const auto& [component, source] : authored)
         FieldReader::Validate(*source, *component);
+    for (const auto& root : roots)
+        ValidatePlaces(*root, *described.at(root.get()));
 }
 
 /// Only a field of this file can close a ring of copies: the rest came with templates, which cannot.
@@ -116,6 +131,19 @@ void ObjectReader::RefuseEndlessCopies() const {
                 named && source->Find(field.name) && chain.ComesBackTo(*named, component->GetSceneObject()))
                 source->Fail(std::string(field.name) + " names \"" + named->Name() +
                              "\", whose copy would copy it again, without end");
+}
+
+void ObjectReader::ValidatePlaces(const SceneObject& object, const ContentValue& nearest) const {
+    const auto found = described.find(&object);
+    const ContentValue& source = found != described.end() ? *found->second : nearest;
+    for (const auto& component : object.Components())
+        try {
+            component->OnValidatePlace();
+        } catch (const std::exception& error) {
+            source.Fail(found == described.end() ? '"' + object.Name() + "\" in it: " + error.what() : error.what());
+        }
+    for (const auto& child : object.Children())
+        ValidatePlaces(*child, source);
 }
 
 } // namespace Host

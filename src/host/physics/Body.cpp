@@ -29,6 +29,12 @@ Vec3 Limited(Vec3 vector, float maxLength) {
     return MoveTowards(Vec3(), vector, maxLength);
 }
 
+bool IsFinite(const Pose& pose) {
+    const Vec3& p = pose.position;
+    const Quat& q = pose.rotation;
+    return std::ranges::all_of(std::array{p.x, p.y, p.z, q.x, q.y, q.z, q.w}, [](float x) { return std::isfinite(x); });
+}
+
 } // namespace
 
 Body::Body(RigidBody& owner) : owner(owner), solverBody(0, nullptr, nullptr) {
@@ -159,6 +165,15 @@ void Body::EndStep(const StepInfo& step) {
     pose = FromBullet(moved) * Pose{-localCenter, NoRotation};
     const Vec3 free = Freedom(owner.freezePosition);
     pose.position = pose.position * free + previous.position * (1.0f - free);
+}
+
+void Body::KeepFinite() {
+    if (IsFinite(pose))
+        return;
+    owner.Complain("its pose is not a finite number; it is held where it was");
+    if (IsFinite(previous))
+        pose = previous;
+    velocity = angularVelocity = Vec3();
 }
 
 // The solver leaves a chain of limbs with a little speed in every step, by which a fallen ragdoll would creep over the

@@ -47,6 +47,9 @@ public:
     void BeginStep(const StepInfo& step);
     /// Moves by the velocities that the solver left.
     void EndStep(const StepInfo& step);
+    /// A pose that is not a number would spread to all that the body touches: the body is put back where the step
+    /// found it, at rest, and the fault is logged once for it.
+    void KeepFinite();
 
     RigidBody& owner;
     btRigidBody solverBody;

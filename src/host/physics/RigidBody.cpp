@@ -124,6 +124,11 @@ void RigidBody::OnValidate() {
     automaticCenterOfMass = automaticCenterOfMass && centerOfMass == Vec3();
 }
 
+void RigidBody::OnValidatePlace() const {
+    RequireInWorld("the body", GetTransform().Position());
+    RequireInWorld("the body's centre of mass", GetTransform().TransformPoint(centerOfMass));
+}
+
 void RigidBody::OnEnable() {
     body->Place();
     Simulation::Current().Add(*body);

@@ -52,6 +52,8 @@ void Simulation::Step(float seconds) {
         body->EndStep(step);
     for (const Link& link : links)
         Project(link);
+    for (Body* body : enlisted)
+        body->KeepFinite();
 
     for (const Contact& contact : contacts)
         contact.Report(touches);

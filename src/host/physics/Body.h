@@ -59,6 +59,9 @@ public:
     Body* pin = nullptr;
     /// Whether another body may have this one as its `pin`: set whenever one does, and cleared once none can.
     bool holdsPins = false;
+    /// While the pins are found: the first of the step's links whose other end this body is, and that pass its pin on.
+    static constexpr std::size_t NoLink = -1;
+    std::size_t firstPinLink = NoLink;
     /// Where it stands among the simulation's bodies, while it is there.
     std::size_t place = 0;
     /// The joints that were given this body as their other end. Those that have since been given another, or were

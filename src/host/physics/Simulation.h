@@ -88,9 +88,9 @@ private:
     /// One for each link.
     std::vector<JointRows> jointRows;
     std::vector<Contact> contacts;
-    /// For `FindPins`: each body's links, from `pinLinkStarts[place]`; where each list is filled to; the pinned bodies
-    /// in the order that the walk found them.
-    std::vector<std::size_t> pinLinks, pinLinkStarts, pinLinkEnds;
+    /// For `FindPins`: after each link, the next of the links whose other end is the same body; the pinned bodies in
+    /// the order that the walk found them.
+    std::vector<std::size_t> nextPinLinks;
     std::vector<Body*> pinned;
     std::vector<std::pair<std::size_t, std::size_t>> jointedPairs;
     std::vector<btCollisionObject*> solverBodies;

@@ -1,7 +1,6 @@
 #include "host/physics/Simulation.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 namespace Host {
@@ -73,6 +72,7 @@ btRigidBody& Simulation::Enlist(Body* body) {
     if (body->lastStep != step.number) {
         body->BeginStep(step);
         body->pin = nullptr;
+        body->firstPinLink = Body::NoLink;
         body->isLimb = false;
         enlisted.push_back(body);
     }
@@ -125,20 +125,12 @@ void Simulation::BalanceSprings() {
 // A dynamic body takes its pin from the other end of a joint that is not a spring: the kinematic body itself through a
 // fixed joint, or else that body's own pin. A walk outward from the fixed joints, nearest first, sees each link once.
 void Simulation::FindPins() {
-    const std::size_t bodyCount = Bodies().size();
-    // The links that each body passes its pin on through, by the body's place: a counting sort, so that each body's
-    // links keep their order.
-    pinLinkStarts.assign(bodyCount + 1, 0);
     const auto passesPin = [](const Link& link) { return link.other && IsDynamic(&link.own) && !IsSpring(link.joint); };
-    for (const Link& link : links)
-        if (passesPin(link))
-            ++pinLinkStarts[link.other->place + 1];
-    std::partial_sum(pinLinkStarts.begin(), pinLinkStarts.end(), pinLinkStarts.begin());
-    pinLinks.resize(pinLinkStarts.back());
-    pinLinkEnds.assign(pinLinkStarts.begin(), pinLinkStarts.end() - 1);
-    for (std::size_t i = 0; i < links.size(); ++i)
+    // Each body's links that pass its pin on, in their order: a list through `nextPinLinks`.
+    nextPinLinks.resize(links.size());
+    for (std::size_t i = links.size(); i-- > 0;)
         if (passesPin(links[i]))
-            pinLinks[pinLinkEnds[links[i].other->place]++] = i;
+            nextPinLinks[i] = std::exchange(links[i].other->firstPinLink, i);
 
     pinned.clear();
     const auto pin = [&](Body& body, Body& to) {
@@ -151,11 +143,9 @@ void Simulation::FindPins() {
     for (const Link& link : links)
         if (passesPin(link) && IsFixed(link.joint) && !IsDynamic(link.other))
             pin(link.own, *link.other);
-    for (std::size_t next = 0; next < pinned.size(); ++next) {
-        const Body& from = *pinned[next];
-        for (std::size_t i = pinLinkStarts[from.place]; i < pinLinkStarts[from.place + 1]; ++i)
-            pin(links[pinLinks[i]].own, *from.pin);
-    }
+    for (std::size_t next = 0; next < pinned.size(); ++next)
+        for (std::size_t i = pinned[next]->firstPinLink; i != Body::NoLink; i = nextPinLinks[i])
+            pin(links[i].own, *pinned[next]->pin);
 }
 
 void Simulation::AddContacts() {

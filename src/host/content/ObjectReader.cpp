@@ -46,7 +46,7 @@ std::unique_ptr<SceneObject> ObjectReader::MakeObject(const ContentValue& source
 }
 
 void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
-    described.emplace(&object, &source);
+    described.emplace_back(&object, &source);
     Transform& transform = object.GetTransform();
     for (const ContentValue& member : source.Members()) {
         const std::string& key = member.Key();
@@ -119,7 +119,7 @@ void ObjectReader::ReadFields() {
     for (const auto& [component, source] : authored)
         FieldReader::Validate(*source, *component);
     for (const auto& root : roots)
-        ValidatePlaces(*root, *described.at(root.get()));
+        ValidatePlaces(*root);
 }
 
 /// Only a field of this file can close a ring of copies: the rest came with templates, which cannot.
@@ -133,17 +133,24 @@ void ObjectReader::RefuseEndlessCopies() const {
                              "\", whose copy would copy it again, without end");
 }
 
-void ObjectReader::ValidatePlaces(const SceneObject& object, const ContentValue& nearest) const {
-    const auto found = described.find(&object);
-    const ContentValue& source = found != described.end() ? *found->second : nearest;
+void ObjectReader::ValidatePlaces(const SceneObject& object) const {
     for (const auto& component : object.Components())
         try {
             component->OnValidatePlace();
         } catch (const std::exception& error) {
-            source.Fail(found == described.end() ? '"' + object.Name() + "\" in it: " + error.what() : error.what());
+            Blame(object, error.what());
         }
     for (const auto& child : object.Children())
-        ValidatePlaces(*child, source);
+        ValidatePlaces(*child);
+}
+
+void ObjectReader::Blame(const SceneObject& object, const std::string& problem) const {
+    for (const SceneObject* above = &object; above; above = above->Parent())
+        if (const auto found = std::ranges::find(described, above, [](const auto& each) { return each.first; });
+            found != described.end())
+            found->second->Fail(above == &object ? problem : '"' + object.Name() + "\" in it: " + problem);
+    // Not reached: the roots are all described.
+    described.front().second->Fail(problem);
 }
 
 } // namespace Host

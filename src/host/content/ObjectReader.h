@@ -3,8 +3,6 @@
 #include "host/content/ContentValue.h"
 #include "host/scene/SceneObject.h"
 
-#include <unordered_map>
-
 namespace Host {
 
 /// Turns the objects of one content file into off-stage scene objects. `docs/content.md` has the format.
@@ -25,15 +23,16 @@ private:
     void DescribeComponents(SceneObject& object, const ContentValue& source);
     void ReadFields();
     void RefuseEndlessCopies() const;
-    /// A fault in what a template brought along is blamed on the nearest object that this file describes.
-    void ValidatePlaces(const SceneObject& object, const ContentValue& nearest) const;
+    void ValidatePlaces(const SceneObject& object) const;
+    /// A fault in what a template brought along is blamed on the nearest object above it that this file describes.
+    [[noreturn]] void Blame(const SceneObject& object, const std::string& problem) const;
 
     SceneObject::List roots;
     std::vector<AuthoredComponent> authored;
     /// The components that no template brought along.
     std::vector<Component*> added;
-    /// The record of each object that this file describes, or the first of them.
-    std::unordered_map<const SceneObject*, const ContentValue*> described;
+    /// The record of each object that this file describes, in the order they were read.
+    std::vector<std::pair<const SceneObject*, const ContentValue*>> described;
 };
 
 } // namespace Host

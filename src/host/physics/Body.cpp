@@ -29,10 +29,11 @@ Vec3 Limited(Vec3 vector, float maxLength) {
     return MoveTowards(Vec3(), vector, maxLength);
 }
 
+/// Infinity less itself is not a number, nor is a NaN: any of either makes the sum one.
 bool IsFinite(const Pose& pose) {
     const Vec3& p = pose.position;
     const Quat& q = pose.rotation;
-    return std::ranges::all_of(std::array{p.x, p.y, p.z, q.x, q.y, q.z, q.w}, [](float x) { return std::isfinite(x); });
+    return (p.x - p.x) + (p.y - p.y) + (p.z - p.z) + (q.x - q.x) + (q.y - q.y) + (q.z - q.z) + (q.w - q.w) == 0;
 }
 
 } // namespace
@@ -153,6 +154,8 @@ void Body::EndStep(const StepInfo& step) {
     if (owner.isKinematic) {
         pose = endOfStep;
         velocity = angularVelocity = Vec3();
+        if (!IsFinite(pose))
+            HoldWhereItWas();
         return;
     }
     velocity = Limited(FromBullet(solverBody.getLinearVelocity()), MaxSpeed);
@@ -165,11 +168,11 @@ void Body::EndStep(const StepInfo& step) {
     pose = FromBullet(moved) * Pose{-localCenter, NoRotation};
     const Vec3 free = Freedom(owner.freezePosition);
     pose.position = pose.position * free + previous.position * (1.0f - free);
+    if (!IsFinite(pose))
+        HoldWhereItWas();
 }
 
-void Body::KeepFinite() {
-    if (IsFinite(pose))
-        return;
+void Body::HoldWhereItWas() {
     owner.Complain("its pose is not a finite number; it is held where it was");
     if (IsFinite(previous))
         pose = previous;

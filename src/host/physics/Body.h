@@ -47,9 +47,6 @@ public:
     void BeginStep(const StepInfo& step);
     /// Moves by the velocities that the solver left.
     void EndStep(const StepInfo& step);
-    /// A pose that is not a number would spread to all that the body touches: the body is put back where the step
-    /// found it, at rest, and the fault is logged once for it.
-    void KeepFinite();
 
     RigidBody& owner;
     btRigidBody solverBody;
@@ -84,6 +81,9 @@ private:
     void BeginKinematicStep(const StepInfo& step);
     /// Stops a loose limb that has all but come to rest, and returns whether it did.
     bool Settle(float seconds);
+    /// For a pose that is not a number, which would spread to all that the body touches: puts the body back where the
+    /// step found it, at rest, and logs the fault once for it.
+    void HoldWhereItWas();
 
     Vec3 localCenter;
     Vec3 inertia{1};

@@ -126,7 +126,8 @@ void RigidBody::OnValidate() {
 
 void RigidBody::OnValidatePlace() const {
     RequireInWorld("the body", GetTransform().Position());
-    RequireInWorld("the body's centre of mass", GetTransform().TransformPoint(centerOfMass));
+    if (!automaticCenterOfMass)
+        RequireInWorld("the body's centre of mass", GetTransform().TransformPoint(centerOfMass));
 }
 
 void RigidBody::OnEnable() {

@@ -64,6 +64,7 @@ private:
     void BalanceSprings();
     void FindPins();
     void AddContacts();
+    void IndexJointedPairs();
     void Solve();
     void Project(const Link& link);
 

@@ -51,8 +51,6 @@ void Simulation::Step(float seconds) {
         body->EndStep(step);
     for (const Link& link : links)
         Project(link);
-    for (Body* body : enlisted)
-        body->KeepFinite();
 
     for (const Contact& contact : contacts)
         contact.Report(touches);
@@ -125,40 +123,39 @@ void Simulation::BalanceSprings() {
 // A dynamic body takes its pin from the other end of a joint that is not a spring: the kinematic body itself through a
 // fixed joint, or else that body's own pin. A walk outward from the fixed joints, nearest first, sees each link once.
 void Simulation::FindPins() {
-    const auto passesPin = [](const Link& link) { return link.other && IsDynamic(&link.own) && !IsSpring(link.joint); };
-    // Each body's links that pass its pin on, in their order: a list through `nextPinLinks`.
-    nextPinLinks.resize(links.size());
-    for (std::size_t i = links.size(); i-- > 0;)
-        if (passesPin(links[i]))
-            nextPinLinks[i] = std::exchange(links[i].other->firstPinLink, i);
-
+    // Each body's links that pass its pin on, in their order: a list through `nextPinLinks`. Backward, so that the
+    // first fixed joint of a body has the last word.
     pinned.clear();
-    const auto pin = [&](Body& body, Body& to) {
-        if (body.pin)
-            return;
-        body.pin = &to;
-        to.holdsPins = true;
-        pinned.push_back(&body);
-    };
-    for (const Link& link : links)
-        if (passesPin(link) && IsFixed(link.joint) && !IsDynamic(link.other))
-            pin(link.own, *link.other);
+    nextPinLinks.resize(links.size());
+    for (std::size_t i = links.size(); i-- > 0;) {
+        const Link& link = links[i];
+        if (!link.other || !IsDynamic(&link.own) || IsSpring(link.joint))
+            continue;
+        nextPinLinks[i] = std::exchange(link.other->firstPinLink, i);
+        if (IsFixed(link.joint) && !IsDynamic(link.other)) {
+            link.own.pin = link.other;
+            link.other->holdsPins = true;
+            pinned.push_back(&link.own);
+        }
+    }
     for (std::size_t next = 0; next < pinned.size(); ++next)
         for (std::size_t i = pinned[next]->firstPinLink; i != Body::NoLink; i = nextPinLinks[i])
-            pin(links[i].own, *pinned[next]->pin);
+            if (Body& own = links[i].own; !own.pin) {
+                own.pin = pinned[next]->pin;
+                pinned.push_back(&own);
+            }
 }
 
 void Simulation::AddContacts() {
-    // The pairs of bodies that a joint keeps apart: sorted, so that each touch is looked up in the time of a search.
-    jointedPairs.clear();
-    for (const Link& link : links)
-        if (link.other && !link.joint.enableCollision)
-            jointedPairs.push_back(PlacesOf(link.own, *link.other));
-    std::ranges::sort(jointedPairs);
     contacts.clear();
+    // The pairs of bodies that a joint keeps apart, sorted, so that each touch is looked up in the time of a search:
+    // made when a touch between two bodies first asks for them, since most steps have none.
+    bool indexed = false;
     for (const ColliderSet::Pair& pair : colliders.FindSolidPairs(step.seconds)) {
         Body* first = pair.seeker.body;
         Body* second = pair.other.body;
+        if (second && !std::exchange(indexed, true))
+            IndexJointedPairs();
         if (second && std::ranges::binary_search(jointedPairs, PlacesOf(*first, *second)))
             continue;
         // Also before it touches, so that a kinematic body's speed is known by then.
@@ -166,6 +163,14 @@ void Simulation::AddContacts() {
         if (const std::optional<Contact> contact = Contact::Find(pair))
             contacts.emplace_back(*contact).manifold.setBodies(&first->solverBody, &secondSolverBody);
     }
+}
+
+void Simulation::IndexJointedPairs() {
+    jointedPairs.clear();
+    for (const Link& link : links)
+        if (link.other && !link.joint.enableCollision)
+            jointedPairs.push_back(PlacesOf(link.own, *link.other));
+    std::ranges::sort(jointedPairs);
 }
 
 void Simulation::Solve() {

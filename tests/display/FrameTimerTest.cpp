@@ -10,9 +10,9 @@ TEST(FrameTimerTest, SleepsTheRestOfAFrameUnlessTheDisplayPacedIt) {
     const std::pair<FrameTimer::Seconds, FrameTimer::Seconds> cases[] = {
         {0s, frame},
         {5ms, frame - 5ms},
-        {12ms, frame - 12ms},
+        {14ms, frame - 14ms},
         // A swap that waited for the display's refresh comes back about a frame later, a little early or late.
-        {14ms, 0s},
+        {15ms, 0s},
         {16ms, 0s},
         {frame, 0s},
         {40ms, 0s},

@@ -65,7 +65,7 @@ TEST_F(WindowTest, FramesThatNoDisplayPacesAreHeldToItsRate) {
         window.ReadEvents();
         engine->Step(frameTime, &frame);
         window.Show(frame);
-        // The frame is at least three quarters of its time long, also when no sleep was needed.
-        EXPECT_GE(timer.Next(), 0.75f / rate);
+        // Also when no sleep was needed, the frame lacks at most an eighth of its time.
+        EXPECT_GE(timer.Next(), 0.875f / rate);
     }
 }

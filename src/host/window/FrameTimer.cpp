@@ -13,7 +13,7 @@ float FrameTimer::Next() {
 
 FrameTimer::Seconds FrameTimer::Wait(Seconds since, Seconds frame) {
     const Seconds rest = frame - since;
-    return rest > frame / 4 ? rest : Seconds();
+    return rest > frame / 8 ? rest : Seconds();
 }
 
 } // namespace Host

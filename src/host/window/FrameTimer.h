@@ -16,8 +16,9 @@ public:
     /// Waits until a frame is due, and returns the seconds since the one before.
     float Next();
 
-    /// How long to sleep when a frame began `since` ago: the rest of it. Nothing when a quarter of a frame or less is
-    /// left, as when the display paced the last swap: waiting for that would miss its next refresh.
+    /// How long to sleep when a frame began `since` ago: the rest of it. Nothing when an eighth of a frame or less is
+    /// left, as when the display paced the last swap a little quicker than the rate that it gave, which counts whole
+    /// hertz: waiting for that would miss its next refresh. So a frame that nobody paces is at most an eighth short.
     static Seconds Wait(Seconds since, Seconds frame);
 
 private:

@@ -36,7 +36,7 @@ void SceneRun::PlayHeadless() {
 
 void SceneRun::PlayInWindow() {
     const bool endless = !options.scriptFile && !options.seconds;
-    FrameTimer timer = options.fps ? FrameTimer(*options.fps) : FrameTimer();
+    FrameTimer timer(options.fps.value_or(window->FramesPerSecond()));
     while (window->ReadEvents() && (endless || Pause::Requested() || NeedsAnotherFrame())) {
         const float elapsed = timer.Next();
         if (!Pause::Requested())

@@ -22,7 +22,7 @@ int main(int argc, char**) try {
         return 1;
 
     DrawList frame;
-    FrameTimer timer;
+    FrameTimer timer(window.FramesPerSecond());
     while (window.ReadEvents()) {
         engine.Step(timer.Next(), &frame);
         window.Show(frame);

@@ -56,19 +56,60 @@ std::string Spread(int size) {
 std::string Colliders(int size) {
     std::string boxes;
     for (int i = 0; i < size; ++i)
-        boxes += (i > 0 ? ", " : "") + std::string(R"({"center": [)") + std::to_string(i) + ", 0, 0]}";
-    return R"({"name": "Row", "components": {"BoxCollider": [)" + boxes + "]}},\n" + Sphere({size / 2.0f, 1.6f, 0});
+        boxes += (i > 0 ? ", " : "") + std::string(R"({"center": [)") + std::to_string(i - size / 2) + ", 0, 0]}";
+    return R"({"name": "Row", "components": {"BoxCollider": [)" + boxes + "]}},\n" + Sphere({0, 1.6f, 0});
 }
 
-/// A pile's touches change in every step, and falling bodies soon leave their leaves in the tree.
+std::string Chain(int size) {
+    std::ostringstream objects;
+    for (int i = 0; i < size; ++i) {
+        const bool last = i + 1 == size;
+        objects << R"({"name": "Link )" << i << R"(", "position": [0, )" << i - size << R"(, 0], "components": {)"
+                << R"("RigidBody": {}, ")" << (last ? "FixedJoint" : "HingeJoint") << R"(": {"connectedBody": ")"
+                << (last ? "Anchor" : "Link " + std::to_string(i + 1)) << "\"}}},\n";
+    }
+    objects << R"({"name": "Anchor", "components": {"RigidBody": {"isKinematic": true}}})";
+    return objects.str();
+}
+
+std::string Pairs(int size) {
+    constexpr int Row = 40;
+    std::string objects;
+    for (int i = 0; i < size; ++i) {
+        const Vec3 place(i % Row * 0.8f, i / Row * 3.0f, 0);
+        std::ostringstream object;
+        object << R"({"name": "Swing", "position": [)" << place.x << ", " << place.y
+               << R"(, 0], "components": {"RigidBody": {}, "SphereCollider": {}, "HingeJoint": {}, "Tally": {}}})";
+        objects += (i > 0 ? ",\n" : "") + object.str();
+    }
+    return objects;
+}
+
+/// A pile's touches change in every step, and falling bodies soon leave their leaves in the tree. A chain and pairs
+/// cost the same in each step.
 int Steps(Heap::Kind kind) {
-    return kind == Heap::Kind::Pile ? 5 : kind == Heap::Kind::Spread ? 50 : 1;
+    switch (kind) {
+    case Heap::Kind::Pile:
+        return 5;
+    case Heap::Kind::Spread:
+        return 50;
+    case Heap::Kind::Colliders:
+        return 1;
+    case Heap::Kind::Chain:
+    case Heap::Kind::Pairs:
+        return 5;
+    }
+    return 1;
 }
 
 } // namespace
 
 Heap::Heap(Kind kind, int size) : kind(kind) {
-    const std::string objects = kind == Kind::Pile ? Pile(size) : kind == Kind::Spread ? Spread(size) : Colliders(size);
+    const std::string objects = kind == Kind::Pile        ? Pile(size)
+                                : kind == Kind::Spread    ? Spread(size)
+                                : kind == Kind::Colliders ? Colliders(size)
+                                : kind == Kind::Chain     ? Chain(size)
+                                                          : Pairs(size);
     std::ofstream(folder.Path() + "/heap.json") << R"({"objects": [)" << objects << "]}";
 }
 

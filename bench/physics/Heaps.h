@@ -16,8 +16,14 @@ public:
         Pile,
         /// Spheres falling side by side, 3 apart, none of them ever in touch.
         Spread,
-        /// One object with that many box colliders side by side, and a sphere that falls onto them.
+        /// One object with that many box colliders side by side about the middle, and a sphere that falls onto them.
         Colliders,
+        /// A hanging chain of bodies without colliders, each hinged to the next, listed from its free end to the end
+        /// that is fixed to a kinematic body: each link takes its pin from the one after it.
+        Chain,
+        /// Rows of spheres, each hinged to the world where it stands and overlapping its neighbours: each pair that
+        /// touches is looked up among the joints, and found not to be jointed.
+        Pairs,
     };
 
     Heap(Kind kind, int size);

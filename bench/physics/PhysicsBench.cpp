@@ -26,6 +26,8 @@ constexpr Case Cases[] = {
     {Heap::Kind::Pile, "a pile", "0.1 s of play", "spheres", 100, 300, 15},
     {Heap::Kind::Spread, "bodies apart", "1 s of play", "spheres", 1'000, 4'000, 6},
     {Heap::Kind::Colliders, "colliders on one object", "the first frame", "colliders", 10'000, 40'000, 6},
+    {Heap::Kind::Chain, "a chain from its free end", "0.1 s of play", "links", 800, 3'200, 6},
+    {Heap::Kind::Pairs, "hinged bodies that touch", "0.1 s of play", "spheres", 800, 3'200, 6},
 };
 
 double Instructions(Heap::Kind kind, int size) {

@@ -33,11 +33,13 @@ Chain::Chain(int objects) {
                        "Follower": {"weight": "Weight"}},
         "children": [{"name": "Weight", "position": [0, -0.5, 0]}]})";
     std::ofstream scene(folder.Path() + "/chain.json");
-    scene << R"({"objects": [{"name": "Link0", "components": {"RigidBody": {"isKinematic": true}},
-        "children": [{"name": "Weight"}]})";
+    // About the middle of the world, which holds 65,536 links side by side.
+    const int first = -objects / 4;
+    scene << R"({"objects": [{"name": "Link0", "position": [)" << first
+          << R"(, 0, 0], "components": {"RigidBody": {"isKinematic": true}}, "children": [{"name": "Weight"}]})";
     for (int link = 1; link < objects / 2; ++link) {
         const std::string before = "Link" + std::to_string(link - 1);
-        scene << ",\n{\"template\": \"link.json\", \"name\": \"Link" << link << "\", \"position\": [" << link
+        scene << ",\n{\"template\": \"link.json\", \"name\": \"Link" << link << "\", \"position\": [" << first + link
               << ", 0, 0], \"components\": {\"HingeJoint\": {\"connectedBody\": \"" << before
               << "\"}, \"Follower\": {\"leader\": \"" << before << "/Weight\"}}}";
     }

@@ -5,6 +5,7 @@
 #include "host/input/Screen.h"
 #include "host/render/DrawList.h"
 #include "host/ui/Button.h"
+#include "host/window/FrameTimer.h"
 #include "support/Near.h"
 
 using namespace Host;
@@ -53,4 +54,18 @@ TEST_F(WindowTest, TheScreenFollowsTheWindowWithBarsWhenTooWide) {
     ASSERT_TRUE(PlayUntil([] { return Input::PointerPressed(); }));
     EXPECT_THAT(Input::PointerPosition(), Near(Vec2(135, 55), 1)) << "a click on a bar is no press";
     EXPECT_TRUE(PlayUntil([&] { return clicks == 1; }));
+}
+
+TEST_F(WindowTest, FramesThatNoDisplayPacesAreHeldToItsRate) {
+    // The virtual display neither paces the swaps nor, to SDL, has a rate.
+    const float rate = window.FramesPerSecond();
+    EXPECT_EQ(rate, 60);
+    FrameTimer timer(rate);
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        window.ReadEvents();
+        engine->Step(frameTime, &frame);
+        window.Show(frame);
+        // Also when no sleep was needed, the frame lacks at most an eighth of its time.
+        EXPECT_GE(timer.Next(), 0.875f / rate);
+    }
 }

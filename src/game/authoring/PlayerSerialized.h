@@ -12,7 +12,8 @@ public:
     Ref<Transform> leftHand, rightHand;
     /// The platforms that the player hangs from at the start; optional.
     Ref<Bridge::SceneObjectEntity> leftHandPlatformObject, rightHandPlatformObject;
-    /// The web tips, which a dropped web puts back in the hand in either mode.
+    /// The web tips. In the grappling mode each shot takes its hand's tip out to the end of its web, and after a lever
+    /// or a guard flies it back into the hand; that code follows them without a test. The classic mode leaves them be.
     Ref<Transform> leftHandPlumber, rightHandPlumber;
     Ref<Transform> headTransform;
 

@@ -21,6 +21,7 @@ inline constexpr std::string_view Scaffolding = "Scaffolding";
 inline constexpr std::string_view Enemy = "Enemy";
 inline constexpr std::string_view Ground = "Ground";
 inline constexpr std::string_view RagdollCatch = "RagdollCatch";
+inline constexpr std::string_view PlayerLimbs = "PlayerLimbs";
 
 /// Called, it gives the layer's index in the running engine's content, or -1 when that has no such layer.
 struct Index {
@@ -45,5 +46,6 @@ inline constexpr Index ScaffoldingLayer{Scaffolding};
 inline constexpr Index EnemyLayer{Enemy};
 inline constexpr Index GroundLayer{Ground};
 inline constexpr Index RagdollCatchLayer{RagdollCatch};
+inline constexpr Index PlayerLimbsLayer{PlayerLimbs};
 
 } // namespace PhysicsLayers

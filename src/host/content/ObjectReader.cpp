@@ -15,6 +15,15 @@ namespace {
 constexpr std::array<std::string_view, 10> ObjectKeys{"name",  "template", "position",   "rotation", "scale",
                                                       "layer", "active",   "components", "children", "overrides"};
 
+/// A position or a scale that no part of the world could hold.
+Vec3 WithinReach(const ContentValue& member) {
+    const Vec3 value = FieldReader::Value<Vec3>(member);
+    if (!glm::all(glm::lessThanEqual(glm::abs(value), Vec3(WorldReach))))
+        member.Fail("must be from " + std::to_string(static_cast<int>(-WorldReach)) + " to " +
+                    std::to_string(static_cast<int>(WorldReach)) + " on each axis");
+    return value;
+}
+
 } // namespace
 
 SceneObject::List ObjectReader::ReadScene(const ContentValue& file) {
@@ -67,11 +76,11 @@ void ObjectReader::Describe(SceneObject& object, const ContentValue& source) {
         if (key == "name") {
             object.SetName(member.Text());
         } else if (key == "position") {
-            transform.SetLocalPosition(FieldReader::Value<Vec3>(member));
+            transform.SetLocalPosition(WithinReach(member));
         } else if (key == "rotation") {
             transform.SetLocalRotation(FieldReader::Value<Quat>(member));
         } else if (key == "scale") {
-            transform.SetLocalScale(FieldReader::Value<Vec3>(member));
+            transform.SetLocalScale(WithinReach(member));
         } else if (key == "layer") {
             object.SetLayer(ReadLayer(member));
         } else if (key == "active") {
@@ -144,6 +153,8 @@ void ObjectReader::ReadFields() {
     RefuseEndlessCopies();
     for (const auto& [component, source] : authored)
         FieldReader::Validate(*source, *component);
+    for (const auto& root : roots)
+        ValidatePlaces(*root);
 }
 
 /// Only a field of this file can close a ring of copies: the rest came with templates, which cannot.
@@ -158,8 +169,8 @@ void ObjectReader::RefuseEndlessCopies() const {
 }
 
 /// What code follows on a component may come from its template or from the instance, so it is checked on what the
-/// file builds. A component that the file describes takes the blame; else the object that the file made or changed,
-/// at or above the component.
+/// file builds. A component that the file describes takes the blame; else the nearest object above it that the file
+/// made or changed.
 void ObjectReader::RequireComplete() const {
     std::unordered_map<const Component*, const ContentValue*> records;
     for (const auto& [component, source] : authored)
@@ -174,15 +185,30 @@ void ObjectReader::RequireComplete() const {
                 } catch (const std::exception& error) {
                     if (const auto record = records.find(&component); record != records.end())
                         record->second->Fail(error.what());
-                    std::string below;
-                    const SceneObject* top = &object;
-                    for (; !described.contains(top); top = top->Parent())
-                        below = top->Name() + (below.empty() ? "" : "/" + below);
-                    described.at(top)->Fail(TypeName(typeid(component)) +
-                                            (below.empty() ? "" : " on \"" + below + '"') + ": " + error.what());
+                    Blame(object, TypeName(typeid(component)) + ": " + error.what());
                 }
             }
         });
+}
+
+void ObjectReader::ValidatePlaces(const SceneObject& object) const {
+    for (const auto& component : object.Components())
+        try {
+            component->OnValidatePlace();
+        } catch (const std::exception& error) {
+            Blame(object, error.what());
+        }
+    for (const auto& child : object.Children())
+        ValidatePlaces(*child);
+}
+
+void ObjectReader::Blame(const SceneObject& object, const std::string& problem) const {
+    // The roots are all described, so the walk ends at one of them at the latest.
+    std::string below;
+    const SceneObject* top = &object;
+    for (; !described.contains(top); top = top->Parent())
+        below = top->Name() + (below.empty() ? "" : "/" + below);
+    described.at(top)->Fail(below.empty() ? problem : '"' + below + "\" in it: " + problem);
 }
 
 } // namespace Host

@@ -34,6 +34,9 @@ private:
     void ReadFields();
     void RefuseEndlessCopies() const;
     void RequireComplete() const;
+    void ValidatePlaces(const SceneObject& object) const;
+    /// A fault in what a template brought along is blamed on the nearest object above it that this file describes.
+    [[noreturn]] void Blame(const SceneObject& object, const std::string& problem) const;
 
     SceneObject::List roots;
     std::vector<AuthoredComponent> authored;

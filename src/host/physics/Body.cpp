@@ -29,6 +29,13 @@ Vec3 Limited(Vec3 vector, float maxLength) {
     return MoveTowards(Vec3(), vector, maxLength);
 }
 
+/// Infinity less itself is not a number, nor is a NaN: any of either makes the sum one.
+bool IsFinite(const Pose& pose) {
+    const Vec3& p = pose.position;
+    const Quat& q = pose.rotation;
+    return (p.x - p.x) + (p.y - p.y) + (p.z - p.z) + (q.x - q.x) + (q.y - q.y) + (q.z - q.z) + (q.w - q.w) == 0;
+}
+
 } // namespace
 
 Body::Body(RigidBody& owner) : owner(owner), solverBody(0, nullptr, nullptr) {
@@ -147,6 +154,8 @@ void Body::EndStep(const StepInfo& step) {
     if (owner.isKinematic) {
         pose = endOfStep;
         velocity = angularVelocity = Vec3();
+        if (!IsFinite(pose))
+            HoldWhereItWas();
         return;
     }
     velocity = Limited(FromBullet(solverBody.getLinearVelocity()), MaxSpeed);
@@ -159,6 +168,15 @@ void Body::EndStep(const StepInfo& step) {
     pose = FromBullet(moved) * Pose{-localCenter, NoRotation};
     const Vec3 free = Freedom(owner.freezePosition);
     pose.position = pose.position * free + previous.position * (1.0f - free);
+    if (!IsFinite(pose))
+        HoldWhereItWas();
+}
+
+void Body::HoldWhereItWas() {
+    owner.Complain("its pose is not a finite number; it is held where it was");
+    if (IsFinite(previous))
+        pose = previous;
+    velocity = angularVelocity = Vec3();
 }
 
 // The solver leaves a chain of limbs with a little speed in every step, by which a fallen ragdoll would creep over the

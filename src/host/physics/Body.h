@@ -56,6 +56,9 @@ public:
     Body* pin = nullptr;
     /// Whether another body may have this one as its `pin`: set whenever one does, and cleared once none can.
     bool holdsPins = false;
+    /// While the pins are found: the first of the step's links whose other end this body is, and that pass its pin on.
+    static constexpr std::size_t NoLink = -1;
+    std::size_t firstPinLink = NoLink;
     /// Where it stands among the simulation's bodies, while it is there.
     std::size_t place = 0;
     /// The joints that were given this body as their other end. Those that have since been given another, or were
@@ -78,6 +81,9 @@ private:
     void BeginKinematicStep(const StepInfo& step);
     /// Stops a loose limb that has all but come to rest, and returns whether it did.
     bool Settle(float seconds);
+    /// For a pose that is not a number, which would spread to all that the body touches: puts the body back where the
+    /// step found it, at rest, and logs the fault once for it.
+    void HoldWhereItWas();
 
     Vec3 localCenter;
     Vec3 inertia{1};

@@ -65,6 +65,10 @@ void Collider::OnValidate() {
     MarkResized();
 }
 
+void Collider::OnValidatePlace() const {
+    RequireInWorld("a collider", WorldBounds());
+}
+
 void Collider::OnEnable() {
     Simulation::Current().Add(*this);
 }

@@ -41,6 +41,7 @@ public:
 
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
+    void OnValidatePlace() const override;
 
 protected:
     void MarkResized() { placed.reset(); }

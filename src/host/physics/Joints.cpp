@@ -28,6 +28,12 @@ void Joint::OnValidate() {
         throw std::invalid_argument("connectedBody must be on another object");
 }
 
+void Joint::OnValidatePlace() const {
+    RequireInWorld("the joint's anchor", GetTransform().TransformPoint(anchor));
+    if (connectedBody && !autoConfigureConnectedAnchor)
+        RequireInWorld("the joint's connected anchor", connectedBody->GetTransform().TransformPoint(connectedAnchor));
+}
+
 void Joint::SetConnectedBody(Ref<RigidBody> body) {
     connectedBody = body;
     Simulation::Current().NoteConnection(*this);

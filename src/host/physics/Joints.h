@@ -34,6 +34,7 @@ public:
 
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
+    void OnValidatePlace() const override;
 
 private:
     friend class Simulation;

@@ -124,6 +124,12 @@ void RigidBody::OnValidate() {
     automaticCenterOfMass = automaticCenterOfMass && centerOfMass == Vec3();
 }
 
+void RigidBody::OnValidatePlace() const {
+    RequireInWorld("the body", GetTransform().Position());
+    if (!automaticCenterOfMass)
+        RequireInWorld("the body's centre of mass", GetTransform().TransformPoint(centerOfMass));
+}
+
 void RigidBody::OnEnable() {
     body->Place();
     Simulation::Current().Add(*body);

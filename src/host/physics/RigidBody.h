@@ -63,6 +63,7 @@ public:
 
     void Fields(FieldVisitor& visit) override;
     void OnValidate() override;
+    void OnValidatePlace() const override;
 
 private:
     friend class Body;

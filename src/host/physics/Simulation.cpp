@@ -27,7 +27,8 @@ Simulation::Simulation() {
     // Room for a few ragdolls, so that play does not make these grow.
     constexpr std::size_t Room = 64;
     const auto reserve = [](auto&... lists) { (lists.reserve(Room), ...); };
-    reserve(joints, enlisted, links, jointRows, contacts, solverBodies, solverJoints, solverContacts);
+    reserve(joints, enlisted, links, jointRows, contacts, nextPinLinks, pinned, jointedPairs, solverBodies,
+            solverJoints, solverContacts);
 }
 
 void Simulation::Add(Body& body) {

@@ -64,6 +64,7 @@ private:
     void BalanceSprings();
     void FindPins();
     void AddContacts();
+    void IndexJointedPairs();
     void Solve();
     void Project(const Link& link);
 
@@ -88,6 +89,11 @@ private:
     /// One for each link.
     std::vector<JointRows> jointRows;
     std::vector<Contact> contacts;
+    /// For `FindPins`: after each link, the next of the links whose other end is the same body; the pinned bodies in
+    /// the order that the walk found them.
+    std::vector<std::size_t> nextPinLinks;
+    std::vector<Body*> pinned;
+    std::vector<std::pair<std::size_t, std::size_t>> jointedPairs;
     std::vector<btCollisionObject*> solverBodies;
     std::vector<btTypedConstraint*> solverJoints;
     std::vector<btPersistentManifold*> solverContacts;

@@ -1,5 +1,6 @@
 #include "host/physics/Simulation.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Host {
@@ -19,6 +20,11 @@ bool IsSpring(const Joint& joint) {
 
 bool IsFixed(const Joint& joint) {
     return typeid(joint) == typeid(FixedJoint);
+}
+
+/// Two bodies by their places, the lower first.
+std::pair<std::size_t, std::size_t> PlacesOf(const Body& one, const Body& other) {
+    return std::minmax(one.place, other.place);
 }
 
 } // namespace
@@ -64,6 +70,7 @@ btRigidBody& Simulation::Enlist(Body* body) {
     if (body->lastStep != step.number) {
         body->BeginStep(step);
         body->pin = nullptr;
+        body->firstPinLink = Body::NoLink;
         body->isLimb = false;
         enlisted.push_back(body);
     }
@@ -113,35 +120,57 @@ void Simulation::BalanceSprings() {
             links[i].joint.Constrain(jointRows[i]);
 }
 
+// A dynamic body takes its pin from the other end of a joint that is not a spring: the kinematic body itself through a
+// fixed joint, or else that body's own pin. A walk outward from the fixed joints, nearest first, sees each link once.
 void Simulation::FindPins() {
-    for (bool spread = true; spread;) {
-        spread = false;
-        for (const auto& [joint, own, other] : links) {
-            if (own.pin || !other || !IsDynamic(&own) || IsSpring(joint))
-                continue;
-            own.pin = IsFixed(joint) && !IsDynamic(other) ? other : other->pin;
-            if (own.pin)
-                own.pin->holdsPins = spread = true;
+    // Each body's links that pass its pin on, in their order: a list through `nextPinLinks`. Backward, so that the
+    // first fixed joint of a body has the last word.
+    pinned.clear();
+    nextPinLinks.resize(links.size());
+    for (std::size_t i = links.size(); i-- > 0;) {
+        const Link& link = links[i];
+        if (!link.other || !IsDynamic(&link.own) || IsSpring(link.joint))
+            continue;
+        nextPinLinks[i] = std::exchange(link.other->firstPinLink, i);
+        if (IsFixed(link.joint) && !IsDynamic(link.other)) {
+            link.own.pin = link.other;
+            link.other->holdsPins = true;
+            pinned.push_back(&link.own);
         }
     }
+    for (std::size_t next = 0; next < pinned.size(); ++next)
+        for (std::size_t i = pinned[next]->firstPinLink; i != Body::NoLink; i = nextPinLinks[i])
+            if (Body& own = links[i].own; !own.pin) {
+                own.pin = pinned[next]->pin;
+                pinned.push_back(&own);
+            }
 }
 
 void Simulation::AddContacts() {
     contacts.clear();
+    // The pairs of bodies that a joint keeps apart, sorted, so that each touch is looked up in the time of a search:
+    // made when a touch between two bodies first asks for them, since most steps have none.
+    bool indexed = false;
     for (const ColliderSet::Pair& pair : colliders.FindSolidPairs(step.seconds)) {
         Body* first = pair.seeker.body;
         Body* second = pair.other.body;
-        const bool jointed = second && std::ranges::any_of(links, [&](const Link& link) {
-                                 return !link.joint.enableCollision && ((&link.own == first && link.other == second) ||
-                                                                        (&link.own == second && link.other == first));
-                             });
-        if (jointed)
+        if (second && !std::exchange(indexed, true))
+            IndexJointedPairs();
+        if (second && std::ranges::binary_search(jointedPairs, PlacesOf(*first, *second)))
             continue;
         // Also before it touches, so that a kinematic body's speed is known by then.
         const btRigidBody& secondSolverBody = Enlist(second);
         if (const std::optional<Contact> contact = Contact::Find(pair))
             contacts.emplace_back(*contact).manifold.setBodies(&first->solverBody, &secondSolverBody);
     }
+}
+
+void Simulation::IndexJointedPairs() {
+    jointedPairs.clear();
+    for (const Link& link : links)
+        if (link.other && !link.joint.enableCollision)
+            jointedPairs.push_back(PlacesOf(link.own, *link.other));
+    std::ranges::sort(jointedPairs);
 }
 
 void Simulation::Solve() {

@@ -45,6 +45,10 @@ public:
     /// Called once the file's fields are all read, and again for each instance that overrides one. It may fill in
     /// empty fields, or refuse a value by raising an error, which fails the load with the file and the object.
     virtual void OnValidate() {}
+    /// Called once a content file is read, with the object where that file put it, and again for each file that places
+    /// an instance of it. It may refuse that place by raising an error, which fails the load with the file and the
+    /// object.
+    virtual void OnValidatePlace() const {}
     /// Called on each component of what a scene or code builds from content, once every file that it comes from is
     /// read, and before anything wakes. A template may leave to each instance what code needs; raise an error here to
     /// refuse what is still missing.

@@ -7,6 +7,13 @@
 
 namespace Host {
 
+/// How far from the world's middle anything may stand, on each axis, and how far a solid, a body or an anchor may
+/// reach: 2^15; content scales nothing by more either. Within it a float's step is at most 1/512, a tenth of the
+/// distance at which solids count as touching, and a box slides down a gentle slope as far as it does at the middle, to
+/// the millimetre. Up to 2^16 it slides 2% short, beyond that a quarter short, and at a million it stays where it is.
+/// Levels stay within a few hundred.
+inline constexpr float WorldReach = 32768;
+
 /// Where a scene object is. Every object has exactly one. Local values are relative to the parent; the others are in
 /// world space.
 class Transform final : public Component {

@@ -74,6 +74,11 @@ float GlSurface::Dpi() const {
     return SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window.get()), &dpi, nullptr, nullptr) == 0 ? dpi : 0;
 }
 
+int GlSurface::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void GlSurface::Swap() {
     SDL_GL_SwapWindow(window.get());
 }

@@ -25,6 +25,8 @@ public:
     glm::ivec2 Size() const;
     /// Pixels per inch; 0 when unknown.
     float Dpi() const;
+    /// Of the display that shows the window, in hertz; 0 when unknown.
+    int RefreshRate() const;
     /// Shows what was drawn, at the display's next refresh where it has one.
     void Swap();
 

@@ -52,6 +52,12 @@ void Window::Show(const DrawList& frame) {
     surface.Swap();
 }
 
+float Window::FramesPerSecond() const {
+    constexpr int Usual = 60;
+    const int rate = surface.RefreshRate();
+    return static_cast<float>(rate > 0 ? rate : Usual);
+}
+
 void Window::FitScreen() {
     const glm::ivec2 pixels = surface.PixelSize();
     Screen& screen = Screen::Current();

@@ -17,6 +17,8 @@ public:
     /// Call it before each frame: queues the input and fits the `Screen` to the window. False once it is closed.
     bool ReadEvents();
     void Show(const DrawList& frame);
+    /// The display's refresh rate, or 60 where that is not known: what a `FrameTimer` should hold the frames to.
+    float FramesPerSecond() const;
 
     Renderer& GetRenderer() { return renderer; }
 

@@ -67,8 +67,11 @@ TEST(PhysicsLayers, NameEveryLayerOfTheContentInItsPlace) {
         PhysicsLayers::EnemyLayer,
         PhysicsLayers::GroundLayer,
         PhysicsLayers::RagdollCatchLayer,
+        PhysicsLayers::PlayerLimbsLayer,
     };
     for (int index = 0; const PhysicsLayers::Index& layer : layers)
         EXPECT_EQ(layer(), index++) << layer.name;
+    for (int layer = std::ssize(layers); layer < Layers::Count; ++layer)
+        EXPECT_EQ(Layers::LayerToName(layer), std::string_view()) << "layer " << layer << " has no constant";
     EXPECT_EQ(PhysicsLayers::Index{"Lava"}(), -1);
 }

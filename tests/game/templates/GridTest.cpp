@@ -17,9 +17,11 @@ struct GridTest : testing::Test, GameRun {
         folder.Write("piece.json",
                      R"({"name": "Piece", "components": {"SceneObjectEntity": {}, "GridPositionSerialized": {}}})");
         LoadObjects(Piece("A", "8.3, 5, 0.4") + Piece("Covered", "12, 0, 0.5") + Piece("B", "11.8, 0, 0.6") +
-                    Piece("Outside", "-50, 0, -1e20") +
+                    Piece("Outside", "-50, 0, 0") +
                     R"({"name": "Grid", "position": [10, 1, 0], "rotation": [0, 90, 0], "components": {
                         "SceneObjectEntity": {}, "GridSerialized": {"grid": {"sizeX": 4, "sizeZ": 3, "cellSize": [1, 2]}}}})");
+        // Farther than content may place anything, and than an int can count cells.
+        Find("Outside").GetTransform().SetPosition({-50, 0, -1e20f});
         manager.AddSystem<Bridge::LevelLoadingSystem>(0);
         manager.AddSystem<GridSystem>(0);
         manager.Awake();

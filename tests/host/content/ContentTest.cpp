@@ -204,7 +204,7 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {R"({"name": "Bad\u0000"})", R"(objects["Bad\u0000"].name: a text in content may not hold U+0000)"},
         {R"({"template": "loose-crane.json"})", R"(scene.json: objects["loose-crane.json"]: Crane: hook must be set)"},
         {R"({"template": "yard.json", "name": "Yard2"})",
-         R"(scene.json: objects["Yard2"]: Crane on "Crane": hook must be set)"},
+         R"(scene.json: objects["Yard2"]: "Crane" in it: Crane: hook must be set)"},
         {R"({"template": "yard.json", "overrides": {"Crane": {"components": {"Crane": {"hook": null}}}}})",
          R"(scene.json: objects["yard.json"].overrides.Crane.components.Crane: hook must be set)"},
         // A template that code copies is built as it stands, with nothing to fill it in.

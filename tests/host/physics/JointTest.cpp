@@ -110,6 +110,23 @@ TEST_F(JointTest, JointedBodiesCollideOnlyWhenAskedTo) {
     }
 }
 
+TEST_F(JointTest, AChainListedFromItsFreeEndGoesAlongAtOnceWhenItsPinIsPutElsewhere) {
+    ASSERT_TRUE(LoadObjects(R"(
+        {"name": "Link 0", "position": [0, -3, 0], "components": {"RigidBody": {},
+         "HingeJoint": {"connectedBody": "Link 1"}}},
+        {"name": "Link 1", "position": [0, -2, 0], "components": {"RigidBody": {},
+         "HingeJoint": {"connectedBody": "Link 2"}}},
+        {"name": "Link 2", "position": [0, -1, 0], "components": {"RigidBody": {},
+         "FixedJoint": {"connectedBody": "Anchor"}}},
+        {"name": "Anchor", "components": {"RigidBody": {"isKinematic": true}}})"));
+    Wait(0.5f);
+    const Vec3 elsewhere(20, 30, 0);
+    TransformOf("Anchor").SetPosition(elsewhere);
+    Step();
+    for (const char* link : {"Link 0", "Link 1", "Link 2"})
+        EXPECT_LT(Distance(TransformOf(link).Position(), elsewhere), 3.5f) << link;
+}
+
 TEST_F(JointTest, AJointThatHoldsNoAnchorsOnlyTurnsItsBodyBackToItsRest) {
     ASSERT_TRUE(LoadObjects(R"({"name": "Player", "position": [0, 10, 0], "components": {"CapsuleCollider": {},
         "RigidBody": {"freezeRotation": "xy"}, "ConfigurableJoint": {"holdAnchors": false,

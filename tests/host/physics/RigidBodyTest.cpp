@@ -117,3 +117,52 @@ TEST_F(RigidBodyTest, ContentWithImpossibleValuesIsRefused) {
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(blamed)));
     }
 }
+
+TEST_F(RigidBodyTest, ContentThatTheWorldCannotHoldIsRefusedWithTheFileAndTheObject) {
+    const std::string post = folder.Write("post.json", R"({"name": "Post", "children": [
+        {"name": "Top", "position": [0, 1, 0], "components": {"BoxCollider": {}}}]})");
+    const std::string tower = folder.Write("tower.json", R"({"name": "Tower", "scale": [1, 30000, 1],
+        "components": {"BoxCollider": {"size": [1, 3, 1]}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        // Each by itself,
+        {R"({"name": "Huge", "scale": [1e15, 1e15, 1e15], "components": {"RigidBody": {}, "BoxCollider": {}}})",
+         R"(scene.json: objects["Huge"].scale: must be from -32768 to 32768 on each axis)"},
+        {R"({"name": "Far", "position": [0, -40000, 0], "components": {"RigidBody": {}}})",
+         R"(objects["Far"].position: must be from -32768 to 32768)"},
+        // and what they make together.
+        {R"({"name": "Floor", "scale": [30000, 1, 1], "components": {"BoxCollider": {"size": [10, 1, 1]}}})",
+         R"(scene.json: objects["Floor"]: a collider would reach 150000 from the middle of the world)"},
+        {R"({"name": "Wide", "scale": [1000, 1, 1], "children": [
+            {"name": "Wall", "components": {"BoxCollider": {"size": [100, 1, 1]}}}]})",
+         R"(objects["Wide"].children["Wall"]: a collider would reach 50000)"},
+        {R"({"name": "Lifted", "position": [0, 30000, 0], "children": [
+            {"name": "Ball", "position": [0, 3000, 0], "components": {"RigidBody": {}}}]})",
+         R"(objects["Lifted"].children["Ball"]: the body would reach 33000)"},
+        {R"({"name": "Arm", "scale": [20000, 1, 1], "components": {"HingeJoint": {"anchor": [2, 0, 0]}}})",
+         R"(objects["Arm"]: the joint's anchor would reach 40000)"},
+        {R"({"template": ")" + post + R"(", "scale": [1, 30000, 1]})",
+         R"(post.json"]: "Top" in it: a collider would reach 45000)"},
+        {R"({"template": ")" + tower + R"("})", R"(tower.json: "Tower": a collider would reach 45000)"},
+    };
+    for (const auto& [object, blamed] : cases) {
+        EXPECT_FALSE(LoadObjects(object));
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(blamed)));
+    }
+    ASSERT_TRUE(LoadObjects(R"({"name": "Edge", "position": [32767.5, 0, 0], "components": {"BoxCollider": {}}})"));
+}
+
+TEST_F(RigidBodyTest, APoseThatIsNotFiniteIsLoggedOnceForEachBodyAndHeldWhereItWas) {
+    ASSERT_TRUE(LoadObjects(Floor + R"(
+        {"name": "Crate", "position": [0, 0.5, 0], "components": {"RigidBody": {}, "BoxCollider": {}}},
+        {"name": "Ball", "position": [0, 1.5, 0], "components": {"RigidBody": {}, "SphereCollider": {}}})"));
+    Wait(0.5f);
+    // Too large to have a mass, and so also for the crate that it lies on to have a speed.
+    TransformOf("Ball").SetLocalScale(Vec3(1e15f));
+    Wait(5);
+    const auto fault = [](const char* name) {
+        return testing::HasSubstr("RigidBody on \"" + std::string(name) + "\": its pose is not a finite number");
+    };
+    EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre(fault("Crate"), fault("Ball")));
+    EXPECT_THAT(TransformOf("Crate").Position(), Near(Vec3(0, 0.5f, 0), 0.01f));
+    EXPECT_THAT(TransformOf("Ball").Position(), Near(Vec3(0, 1.5f, 0), 0.01f));
+}

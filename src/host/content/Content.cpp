@@ -153,6 +153,9 @@ std::unique_ptr<SceneObject> Content::Build(const std::string& path, const Conte
     const ContentValue& file = File(path, user);
     if (ObjectReader::IsScene(file))
         Fail(user, path + " is a scene, not a template");
+    // Else the file would take the blame for the name that it lacks, and not what named it.
+    if (!file.Find("name") && !file.Find("template"))
+        Fail(user, path + " is not a template: it has no \"name\"");
     return ObjectReader::ReadTemplate(file, complete, root);
 }
 

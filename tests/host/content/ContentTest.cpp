@@ -200,6 +200,8 @@ TEST_F(ContentTest, AFaultNamesItsPlaceAndLeavesTheOpenSceneAlone) {
         {gadget(R"("spawns": "level.json")"), "Gadget.spawns: level.json is a scene, not a template"},
         {R"({"template": "level.json"})", R"(objects["level.json"].template: level.json is a scene, not a template)"},
         {gadget(R"("paint": "toy.json")"), "Gadget.paint: toy.json is a template, not a Paint"},
+        {gadget(R"("spawns": "paints.json")"), R"(Gadget.spawns: paints.json is not a template: it has no "name")"},
+        {R"({"template": "paints.json"})", R"(objects["paints.json"].template: paints.json is not a template)"},
         {R"({"name": "Bad", "posi\u0000tion": 1})", R"(objects["Bad"].posi\u0000tion: a text in content may not hold)"},
         {R"({"name": "Bad\u0000"})", R"(objects["Bad\u0000"].name: a text in content may not hold U+0000)"},
         {R"({"template": "loose-crane.json"})", R"(scene.json: objects["loose-crane.json"]: Crane: hook must be set)"},

@@ -62,13 +62,18 @@ void Content::RequireInside(const std::string& path, const ContentValue* user) {
     if (!user)
         return;
     Content& content = Current();
+    // Where a path leads is worked out once a run, so the answer for the same path from the same file holds too; a
+    // level asks it some thousand times, and each answer costs a few paths' worth of work.
+    std::string asked = content.folder + '\0' + user->FileName() + '\0' + path;
+    if (content.inside.contains(asked))
+        return;
     const std::filesystem::path folder = content.folder.empty() ? "." : content.folder;
     const std::filesystem::path& place = content.Resolved(folder / path);
     const std::filesystem::path naming(user->FileName());
-    if (IsWithin(place, content.Resolved(folder)) ||
-        (naming.is_absolute() && IsWithin(place, content.Resolved(naming.parent_path()))))
-        return;
-    user->Fail(path + ": the path leaves the content folder");
+    if (!IsWithin(place, content.Resolved(folder)) &&
+        !(naming.is_absolute() && IsWithin(place, content.Resolved(naming.parent_path()))))
+        user->Fail(path + ": the path leaves the content folder");
+    content.inside.insert(std::move(asked));
 }
 
 const std::filesystem::path& Content::Resolved(const std::filesystem::path& path) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Host {
 
@@ -88,6 +89,8 @@ private:
     std::map<std::string, std::unique_ptr<const ContentValue>> files;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> assets;
     std::unordered_map<std::string, std::filesystem::path> resolved;
+    /// The paths found inside, each with the folder and the file that named it.
+    std::unordered_set<std::string> inside;
     /// The templates and assets being read, outermost first.
     std::vector<Entered> inProgress;
     /// The roots of the templates being built, once they exist.

@@ -17,22 +17,18 @@ const KorvanGame::LevelState& State() {
 } // namespace
 
 Playthrough::Playthrough(int level, DrawList& firstFrame, Screen screen)
-    : level(level), redirection([this](Log::Level kind, std::string_view message) {
-          if (kind == Log::Level::Error && firstError.empty())
-              firstError = message;
-      }),
+    : level(level),
       engine({.registerComponents = KorvanGame::RegisterGameComponents, .platform = {.dataFolder = dataFolder.Path()}}),
       player(Levels::WinningScript(level)) {
     Screen::Current() = screen;
     if (!engine.LoadScene(Levels::Scene(level)))
-        throw std::runtime_error(firstError);
+        throw std::runtime_error(errors.Text());
     Step(&firstFrame);
 }
 
 bool Playthrough::Advance() {
     const bool more = player.Advance();
-    if (!firstError.empty())
-        throw std::runtime_error(firstError);
+    errors.Raise();
     if (!more && !State().levelCompleted)
         throw std::runtime_error("the script does not win " + Levels::Scene(level));
     return more;

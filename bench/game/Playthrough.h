@@ -1,10 +1,10 @@
 #pragma once
 
 #include "host/Engine.h"
-#include "host/core/Log.h"
 #include "host/core/ScratchFolder.h"
 #include "host/input/Screen.h"
 #include "host/script/ScriptPlayer.h"
+#include "support/FirstError.h"
 
 namespace Korvan::Bench {
 
@@ -24,8 +24,7 @@ public:
 
 private:
     int level;
-    Host::Log::Redirection redirection;
-    std::string firstError;
+    FirstError errors;
     Host::ScratchFolder dataFolder;
     Host::Engine engine;
     Host::ScriptPlayer player;

@@ -3,10 +3,10 @@
 #include "host/Engine.h"
 #include "host/content/ComponentTypes.h"
 #include "host/content/Content.h"
-#include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/physics/PhysicsListener.h"
 #include "host/scene/Behaviour.h"
+#include "support/FirstError.h"
 
 #include <cmath>
 #include <fstream>
@@ -114,21 +114,16 @@ Heap::Heap(Kind kind, int size) : kind(kind) {
 }
 
 void Heap::Play(const std::function<void(const std::function<void()>& play)>& around) const {
-    std::string firstError;
-    const Log::Redirection redirection([&](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error && firstError.empty())
-            firstError = message;
-    });
+    const FirstError errors;
     Engine engine({.registerComponents = [](ComponentTypes& types) { types.Add<Tally>(); }});
     Content::Current().folder = folder.Path();
     if (!engine.LoadScene("heap.json"))
-        throw std::runtime_error(firstError);
+        throw std::runtime_error(errors.Text());
     around([&] {
         for (int step = 0; step < Steps(kind); ++step)
             engine.Step(Time::FixedDeltaTime);
     });
-    if (!firstError.empty())
-        throw std::runtime_error(firstError);
+    errors.Raise();
     contacts = RunLocal<Tally::Count>().value / 2;
 }
 

@@ -1,8 +1,7 @@
 #include "physics/Heaps.h"
 #include "support/Callgrind.h"
 #include "support/LimitTable.h"
-
-#include <ctime>
+#include "support/Measure.h"
 
 using namespace Korvan::Bench;
 
@@ -40,11 +39,7 @@ double Instructions(Heap::Kind kind, int size) {
 std::pair<double, int> Time(Heap::Kind kind, int size) {
     const Heap heap(kind, size);
     double seconds = 0;
-    heap.Play([&](const std::function<void()>& play) {
-        const std::clock_t start = std::clock();
-        play();
-        seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    });
+    heap.Play([&](const std::function<void()>& play) { seconds = ProcessorSeconds(play); });
     return {seconds, heap.Contacts()};
 }
 

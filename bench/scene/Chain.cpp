@@ -4,9 +4,9 @@
 #include "host/content/ComponentTypes.h"
 #include "host/content/Content.h"
 #include "host/content/Fields.h"
-#include "host/core/Log.h"
 #include "host/core/Time.h"
 #include "host/scene/Behaviour.h"
+#include "support/FirstError.h"
 
 #include <fstream>
 
@@ -48,11 +48,7 @@ Chain::Chain(int objects) {
 }
 
 void Chain::LiveThrough(const Around& around) const {
-    std::string firstError;
-    const Log::Redirection redirection([&](Log::Level kind, std::string_view message) {
-        if (kind == Log::Level::Error && firstError.empty())
-            firstError = message;
-    });
+    const FirstError errors;
     Engine engine({.registerComponents = [](ComponentTypes& types) { types.Add<Follower>(); }});
     Content::Current().folder = folder.Path();
     around(Phases[0], [&] { engine.LoadScene("chain.json"); });
@@ -62,8 +58,7 @@ void Chain::LiveThrough(const Around& around) const {
         engine.LoadScene("empty.json");
         engine.Step(Time::FixedDeltaTime);
     });
-    if (!firstError.empty())
-        throw std::runtime_error(firstError);
+    errors.Raise();
 }
 
 } // namespace Korvan::Bench

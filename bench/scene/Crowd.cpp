@@ -5,9 +5,9 @@
 #include "host/content/Content.h"
 #include "host/content/Fields.h"
 #include "host/content/Instantiate.h"
-#include "host/core/Log.h"
 #include "host/scene/Behaviour.h"
 #include "host/scene/Scene.h"
+#include "support/FirstError.h"
 
 #include <fstream>
 #include <sstream>
@@ -115,11 +115,7 @@ Crowd::Crowd(Kind kind, int size) : kind(kind), size(size) {
 }
 
 void Crowd::Work(const std::function<void(const std::function<void()>& work)>& around) const {
-    std::string firstError;
-    const Log::Redirection redirection([&](Log::Level level, std::string_view message) {
-        if (level == Log::Level::Error && firstError.empty())
-            firstError = message;
-    });
+    const FirstError errors;
     Engine engine({.registerComponents = [](ComponentTypes& types) { types.Add<Opener>(); }});
     Content::Current().folder = folder.Path();
     if (kind == Kind::Fields) {
@@ -127,14 +123,14 @@ void Crowd::Work(const std::function<void(const std::function<void()>& work)>& a
         around([&] { ContentValue::Parse(record, "fields.json"); });
     } else if (kind == Kind::Copies) {
         if (!engine.LoadScene("scene.json"))
-            throw std::runtime_error(firstError);
+            throw std::runtime_error(errors.Text());
         const Ref<SceneObject> rig = FindObject("Rig");
         around([&] { Instantiate(*rig); });
     } else {
         around([&] { engine.LoadScene("scene.json"); });
     }
-    if (!firstError.empty() && kind != Kind::Names)
-        throw std::runtime_error(firstError);
+    if (kind != Kind::Names)
+        errors.Raise();
 }
 
 } // namespace Korvan::Bench

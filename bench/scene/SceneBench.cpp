@@ -3,11 +3,11 @@
 #include "scene/Crowd.h"
 #include "support/Callgrind.h"
 #include "support/LimitTable.h"
+#include "support/Measure.h"
 #include "support/Spawn.h"
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 
 using namespace Korvan::Bench;
 
@@ -71,10 +71,8 @@ Figures Time(int objects) {
     fastest.fill(1e300);
     for (int round = 0; round < TimedRounds; ++round)
         chain.LiveThrough([&](const char* phase, const std::function<void()>& work) {
-            const std::clock_t start = std::clock();
-            work();
             double& figure = fastest[IndexOf(phase)];
-            figure = std::min(figure, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            figure = std::min(figure, ProcessorSeconds(work));
         });
     return fastest;
 }
@@ -88,11 +86,7 @@ double CrowdInstructions(Crowd::Kind kind, int size) {
 double CrowdSeconds(Crowd::Kind kind, int size) {
     const Crowd crowd(kind, size);
     double seconds = 0;
-    crowd.Work([&](const std::function<void()>& work) {
-        const std::clock_t start = std::clock();
-        work();
-        seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    });
+    crowd.Work([&](const std::function<void()>& work) { seconds = ProcessorSeconds(work); });
     return seconds;
 }
 

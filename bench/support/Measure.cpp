@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 
 namespace Korvan::Bench {
@@ -52,6 +53,12 @@ void Measure(const std::vector<Workload*>& workloads, int rounds) {
 
 std::int64_t AllocationCount() {
     return allocationCount;
+}
+
+double ProcessorSeconds(const std::function<void()>& work) {
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 } // namespace Korvan::Bench

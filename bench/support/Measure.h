@@ -24,6 +24,9 @@ struct Workload {
 /// fastest sample counts, so that their ratios hold on a machine that is busy with other things.
 void Measure(const std::vector<Workload*>& workloads, int rounds);
 
+/// The processor time that one run of `work` takes, in seconds: for work that cannot be repeated, as a load.
+double ProcessorSeconds(const std::function<void()>& work);
+
 /// How often operator new has been called in this process.
 std::int64_t AllocationCount();
 
